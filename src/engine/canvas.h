@@ -1,0 +1,183 @@
+// The drawing API every Draw event uses. Backends: the SDL window, a software
+// surface for PNG shots, and a null canvas that draws nothing but measures
+// text with the real font so layouts match the window exactly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zembo {
+
+// 24-bit colour with blue in the high byte: 0xBBGGRR.
+using Colour = std::uint32_t;
+constexpr Colour make_colour_rgb(int r, int g, int b) {
+    return static_cast<Colour>((b & 255) << 16 | (g & 255) << 8 | (r & 255));
+}
+constexpr int colour_red(Colour c) { return c & 255; }
+constexpr int colour_green(Colour c) { return (c >> 8) & 255; }
+constexpr int colour_blue(Colour c) { return (c >> 16) & 255; }
+Colour merge_colour(Colour a, Colour b, double amount);
+
+namespace colour {
+constexpr Colour black = 0x000000, white = 0xFFFFFF, red = 0x0000FF, lime = 0x00FF00, blue = 0xFF0000,
+                 yellow = 0x00FFFF, aqua = 0xFFFF00, fuchsia = 0xFF00FF, gray = 0x808080, silver = 0xC0C0C0,
+                 dkgray = 0x404040, ltgray = 0xC0C0C0, orange = 0x40A0FF, maroon = 0x000080, navy = 0x800000,
+                 olive = 0x008080, purple = 0x800080, teal = 0x808000, green = 0x008000;
+}
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+enum class Blend { normal, add };
+
+// Fonts are referenced by number, as the game's captions name them.
+struct FontInfo {
+    int size = 20;
+    bool bold = false;
+};
+const FontInfo& font_info(int font);
+constexpr int font_count = 16;
+
+struct TextSize {
+    int w = 0;
+    int h = 0;
+};
+
+// An off-screen drawing target (a clipped list draws its cells into one).
+// It can be lost by the backend; `exists` then reports false and the owner makes it again.
+struct Surface {
+    virtual ~Surface() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual bool exists() const = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // State used by the following calls.
+    void set_colour(Colour c) { colour_ = c; }
+    Colour colour() const { return colour_; }
+    void set_alpha(double a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    double alpha() const { return alpha_; }
+    void set_font(int f) { font_ = f; }
+    int font() const { return font_; }
+    void set_halign(HAlign h) { halign_ = h; }
+    void set_valign(VAlign v) { valign_ = v; }
+    HAlign halign() const { return halign_; }
+    VAlign valign() const { return valign_; }
+    virtual void set_blend(Blend b) { blend_ = b; }
+    Blend blend() const { return blend_; }
+
+    // Shapes. Coordinates are room pixels (the view transform is applied by the backend).
+    virtual void rectangle(double x1, double y1, double x2, double y2, bool outline) = 0;
+    virtual void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2, Colour c3,
+                                  Colour c4, bool outline) = 0;
+    // A rounded rectangle shaded from `centre` in the middle to `edge` at the border.
+    virtual void round_rect_colour(double x1, double y1, double x2, double y2, double radius, Colour centre,
+                                   Colour edge, bool outline) = 0;
+    void round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) {
+        round_rect_colour(x1, y1, x2, y2, radius, colour_, colour_, outline);
+    }
+    virtual void line(double x1, double y1, double x2, double y2, double width) = 0;
+    virtual void circle(double x, double y, double r, bool outline) = 0;
+    virtual void circle_colour(double x, double y, double r, Colour centre, Colour edge, bool outline) = 0;
+    virtual void ellipse(double x1, double y1, double x2, double y2, bool outline) = 0;
+    // An ellipse shaded from `centre` in the middle to `edge` at the border (the hover glow).
+    // The default draws a scaled circle; real backends draw it directly.
+    virtual void ellipse_colour(double x1, double y1, double x2, double y2, Colour centre, Colour edge,
+                                bool outline);
+    virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) = 0;
+    // A health bar: amount 0..100 filled from the left, colour blended from min to max.
+    void healthbar(double x1, double y1, double x2, double y2, double amount, Colour back, Colour mincol,
+                   Colour maxcol, bool show_back, bool show_border);
+
+    // Text. "#" breaks a line, "\#" is a literal hash. Scale and angle in degrees.
+    virtual void text(double x, double y, std::string_view s, double xscale = 1, double yscale = 1,
+                      double angle = 0) = 0;
+    // Text wrapped to `width` pixels (break at spaces), `sep` pixels between lines (-1: font height).
+    void text_ext(double x, double y, std::string_view s, double sep, double width, double xscale = 1,
+                  double yscale = 1, double angle = 0);
+    // Measures a single line (no "#" handling) with the current font.
+    virtual TextSize measure_line(std::string_view s) = 0;
+    int string_width(std::string_view s);   // widest line
+    int string_height(std::string_view s);  // all lines
+    int line_height();
+    // The lines text_ext draws: "#" breaks, then words (split at spaces) wrap when a line
+    // would grow wider than `width` unscaled pixels (width <= 0: no wrapping). A word wider
+    // than `width` keeps a line of its own. "\#" comes back as a literal "#".
+    std::vector<std::string> wrap_text(std::string_view s, double width);
+    int string_width_ext(std::string_view s, double sep, double width);
+    int string_height_ext(std::string_view s, double sep, double width);
+
+    // Sprites of the catalogue, by name. Tint multiplies the colours; the drawing alpha in
+    // force multiplies `alpha` (a disabled control dims its picture by setting it). The sprite's
+    // draw function starts with colour white and alpha 1; colour, alpha, font, alignment, blend,
+    // tint and alpha_mul are restored afterwards. Unknown names draw nothing.
+    void sprite(std::string_view name, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                double angle = 0, Colour tint = colour::white, double alpha = 1);
+
+    // Off-screen targets.
+    virtual std::unique_ptr<Surface> create_surface(int w, int h) = 0;
+    virtual void set_target(Surface* s) = 0;  // nullptr: back to the screen
+    virtual void clear(Colour c, double alpha) = 0;
+    virtual void draw_surface(Surface& s, double x, double y, double xscale = 1, double yscale = 1,
+                              double alpha = 1) = 0;
+    virtual void draw_surface_part(Surface& s, int left, int top, int w, int h, double x, double y,
+                                   double alpha = 1) = 0;
+
+    // Transforms: the runner sets the current view (room to screen) before drawing each view.
+    virtual void set_view(double view_x, double view_y, double view_w, double view_h, double angle) = 0;
+    virtual void reset_view() = 0;  // GUI space: 1280 x 720
+
+    // A local transform for procedural sprites and rotated drawing: later calls
+    // are drawn translated to (x, y), scaled, then rotated by `angle` degrees
+    // (counter-clockwise, as the room's y axis points down). Nested pushes compose.
+    virtual void push_transform(double x, double y, double xscale, double yscale, double angle) = 0;
+    virtual void pop_transform() = 0;
+    // Tint multiplies every colour drawn and alpha_mul every alpha, until reset (sprites use them).
+    void set_tint(Colour t) { tint_ = t; }
+    Colour tint() const { return tint_; }
+    void set_alpha_mul(double a) { alpha_mul_ = a; }
+    double alpha_mul() const { return alpha_mul_; }
+
+    // True for the null canvas: callers may skip pure decoration, never layout.
+    virtual bool is_null() const { return false; }
+
+protected:
+    Colour colour_ = colour::white;
+    double alpha_ = 1;
+    int font_ = 0;
+    HAlign halign_ = HAlign::left;
+    VAlign valign_ = VAlign::top;
+    Blend blend_ = Blend::normal;
+    Colour tint_ = colour::white;
+    double alpha_mul_ = 1;
+};
+
+// Splits on "#" (not "\#", which becomes "#"). A line feed also breaks a line (a
+// carriage return before it is dropped), as typed text and scripts may carry them.
+std::vector<std::string> split_lines(std::string_view s);
+
+// The same split, one line at a time into a reused buffer, for the drawing paths that
+// must not allocate every frame.
+class LineReader {
+public:
+    explicit LineReader(std::string_view s) : s_(s) {}
+    // False once every line was read; a text always has at least one (maybe empty) line.
+    bool next(std::string& line);
+
+private:
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    bool done_ = false;
+};
+
+// Escapes every "#" as "\#" so a text (typed by the player, or a line already split) is
+// drawn as it is.
+std::string escape_hashes(std::string_view s);
+
+}  // namespace zembo

@@ -1,0 +1,107 @@
+// The procedural sound catalogue and the game's view of audio output.
+//
+// Every sound the game names is an entry here with a synthesis function that
+// makes 16-bit mono PCM at 44100 Hz; there are no sound files. An entry is
+// synthesised the first time it is asked for and then kept for the whole run,
+// so a voice may point at its samples for as long as it plays.
+//
+// The game plays sounds by name through `audio_play_sound` and friends, which
+// forward to the installed AudioSink (the SDL mixer in the window, a NullAudioSink
+// headless and in tests). Whether sound is switched on is the callers' test.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zembo {
+
+constexpr int kSoundRate = 44100;
+
+enum class SoundKind : std::uint8_t { effect, music };
+
+struct SoundData {
+    std::string name;
+    SoundKind kind = SoundKind::effect;
+    std::vector<std::int16_t> samples;  // mono, kSoundRate a second
+    double seconds() const { return static_cast<double>(samples.size()) / kSoundRate; }
+};
+
+struct SoundInfo {
+    std::string_view name;
+    SoundKind kind;
+    std::string_view role;  // where the game plays it
+};
+
+// Every entry, in catalogue order.
+std::span<const SoundInfo> sound_catalogue();
+bool sound_exists(std::string_view name);
+// Synthesised on first use and cached; nullptr for a name not in the catalogue. Thread-safe.
+const SoundData* sound_find(std::string_view name);
+// Synthesises afresh without touching the cache; empty samples for an unknown name.
+SoundData sound_render(std::string_view name);
+
+using VoiceId = int;
+constexpr VoiceId kNoVoice = -1;
+
+// Audio output. The SoundData handed to `play` must outlive the voice (catalogue entries do).
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    virtual VoiceId play(const SoundData& sound, bool loop) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual void stop_sound(std::string_view name) = 0;  // every voice of that sound
+    virtual void stop_all() = 0;
+    virtual bool is_playing(std::string_view name) const = 0;
+};
+
+// Plays nothing, but keeps a log of the calls and which voices would be sounding.
+// A one-shot voice ends when `advance` has moved time past its length; a loop plays until stopped.
+class NullAudioSink : public AudioSink {
+public:
+    enum class Op : std::uint8_t { play, stop, stop_sound, stop_all };
+    struct Call {
+        Op op;
+        std::string name;  // play and stop_sound
+        bool loop = false;
+        VoiceId voice = kNoVoice;  // play (the voice given) and stop
+    };
+
+    VoiceId play(const SoundData& sound, bool loop) override;
+    void stop(VoiceId voice) override;
+    void stop_sound(std::string_view name) override;
+    void stop_all() override;
+    bool is_playing(std::string_view name) const override;
+
+    void advance(double seconds);
+    int voice_count() const { return static_cast<int>(voices_.size()); }
+    const std::vector<Call>& calls() const { return calls_; }
+    // Names of the sounds played, in order.
+    std::vector<std::string> played() const;
+    void clear_calls() { calls_.clear(); }
+
+private:
+    struct Voice {
+        VoiceId id;
+        std::string name;
+        bool loop;
+        double left;  // seconds still to sound (one-shots)
+    };
+    std::vector<Voice> voices_;
+    std::vector<Call> calls_;
+    VoiceId next_ = 1;
+};
+
+// The sink the game's audio calls go to; nullptr (the start) makes them do nothing.
+void set_audio_sink(AudioSink* sink);
+AudioSink* audio_sink();
+
+// Unknown names, or no sink installed: nothing happens (kNoVoice / false).
+VoiceId audio_play_sound(std::string_view name, bool loop = false);
+void audio_stop_sound(std::string_view name);
+void audio_stop_all();
+bool audio_is_playing(std::string_view name);
+
+}  // namespace zembo

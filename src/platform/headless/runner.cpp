@@ -1,0 +1,174 @@
+#include "platform/headless/runner.h"
+
+#include <memory>
+#include <ostream>
+
+#include "engine/runtime.h"
+#include "platform/async_pump.h"
+#include "platform/headless/null_canvas.h"
+#include "platform/headless/script.h"
+#include "platform/json.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/services.h"
+
+namespace zembo {
+
+std::string dump_instances(Runtime& rt) {
+    std::string s = "[";
+    bool first = true;
+    for (const auto& p : rt.room().all()) {
+        if (!p->alive()) continue;
+        if (!first) s += ",";
+        first = false;
+        s += "{\"kind\":" + json_quote(p->kind_name()) + ",\"x\":" + format_real(p->x) +
+             ",\"y\":" + format_real(p->y) + ",\"active\":" + (p->active() ? "true" : "false");
+        if (const std::string* n = p->control_name()) s += ",\"uiControlName\":" + json_quote(*n);
+        if (const std::string* t = p->control_text()) s += ",\"uiTextValue\":" + json_quote(*t);
+        s += "}";
+    }
+    return s + "]";
+}
+
+namespace {
+
+class Session {
+public:
+    Session(Runtime& rt, Services& s, ScriptedDialogs& d, const HeadlessRun& run, std::ostream& out,
+            std::ostream& err)
+        : rt_(rt), s_(s), dialogs_(d), run_(run), out_(out), err_(err) {}
+
+    int go() {
+        ScriptParse script;
+        if (!run_.script_text.empty()) {
+            script = parse_script(run_.script_text);
+            if (!script.ok()) {
+                err_ << "zembo: script " << script.error << "\n";
+                return 2;
+            }
+        }
+        rt_.on_frame_start = [this] { pump_async(s_, rt_); };
+        rt_.start(run_.first_room);
+        for (const auto& c : script.commands) {
+            if (!command(c)) return 2;
+            if (ended()) break;
+        }
+        long long n = run_.frames >= 0 ? run_.frames : (run_.script_text.empty() ? 1 : 0);
+        if (!run_.shot.empty() && n == 0) n = 1;
+        for (long long i = 0; i < n && !ended(); ++i) frame(i == n - 1 ? run_.shot : "");
+        if (!run_.dump.empty()) dump(run_.dump);
+        rt_.on_frame_start = nullptr;
+        return 0;
+    }
+
+private:
+    bool ended() { return rt_.ended() || (s_.device && s_.device->game_ended()); }
+
+    void frame(const std::string& shot = "") {
+        rt_.frame();
+        if (shot.empty()) {
+            rt_.draw(null_);
+        } else {
+            if (!soft_) soft_ = SdlCanvas::software();
+            if (!soft_) {
+                err_ << "zembo: no software canvas for " << shot << "\n";
+                rt_.draw(null_);
+                return;
+            }
+            rt_.draw(*soft_);
+            soft_->present();
+            if (!soft_->save_png(shot)) err_ << "zembo: could not write " << shot << "\n";
+        }
+    }
+
+    bool command(const ScriptCommand& c) {
+        using Op = ScriptCommand::Op;
+        Input& in = rt_.input();
+        switch (c.op) {
+            case Op::frames:
+                for (long long i = 0; i < c.n && !ended(); ++i) frame();
+                break;
+            case Op::tap_name: {
+                Instance* target = nullptr;
+                for (const auto& p : rt_.room().all()) {
+                    const std::string* n = p->control_name();
+                    if (p->active() && n && *n == c.arg) {
+                        target = p.get();
+                        break;
+                    }
+                }
+                if (!target) {
+                    err_ << "zembo: script line " << c.line << ": no control named \"" << c.arg << "\" in room "
+                         << rt_.room().name() << "\n";
+                    return false;
+                }
+                const Box b = target->bbox();
+                tap((b.left + b.right) / 2, (b.top + b.bottom) / 2, 1);
+                break;
+            }
+            case Op::tap_xy:
+                tap(c.x, c.y, 1);
+                break;
+            case Op::hold:
+                tap(c.x, c.y, c.n);
+                break;
+            case Op::key: {
+                const Key k = c.arg == "A" ? Key::A : c.arg == "D" ? Key::D : Key::back;
+                if (c.down) in.key_down(k);
+                else in.key_up(k);
+                break;
+            }
+            case Op::back:
+                in.key_down(Key::back);
+                frame();
+                in.key_up(Key::back);
+                frame();
+                break;
+            case Op::answer:
+                dialogs_.push_answer(c.arg == "yes");
+                break;
+            case Op::text:
+                dialogs_.push_text(c.arg);
+                break;
+            case Op::shot:
+                frame(c.arg);
+                break;
+            case Op::dump:
+                dump(c.arg);
+                break;
+        }
+        return true;
+    }
+
+    // Press for `frames` frames, then release (one more frame).
+    void tap(double x, double y, long long frames) {
+        rt_.input().press(0, x, y);
+        for (long long i = 0; i < frames && !ended(); ++i) frame();
+        rt_.input().release(0, x, y);
+        frame();
+    }
+
+    void dump(const std::string& what) {
+        if (what == "global") out_ << (run_.dump_global ? run_.dump_global() : "{}") << "\n";
+        else if (what == "room") out_ << rt_.room().name() << "\n";
+        else out_ << dump_instances(rt_) << "\n";
+    }
+
+    Runtime& rt_;
+    Services& s_;
+    ScriptedDialogs& dialogs_;
+    const HeadlessRun& run_;
+    std::ostream& out_;
+    std::ostream& err_;
+    NullCanvas null_;
+    std::unique_ptr<SdlCanvas> soft_;
+};
+
+}  // namespace
+
+int run_headless(Runtime& rt, Services& s, ScriptedDialogs& dialogs, const HeadlessRun& run, std::ostream& out,
+                 std::ostream& err) {
+    Session session(rt, s, dialogs, run, out, err);
+    return session.go();
+}
+
+}  // namespace zembo

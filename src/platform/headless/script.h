@@ -1,0 +1,29 @@
+// Scripts for headless runs: one command a line.
+//   frames N | tap NAME | tap X Y | hold X Y N | key A|D|back down|up | back
+//   answer yes|no | text STRING | shot FILE.png | dump global|room|instances
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zembo {
+
+struct ScriptCommand {
+    enum class Op { frames, tap_name, tap_xy, hold, key, back, answer, text, shot, dump } op;
+    int line = 0;
+    long long n = 0;
+    double x = 0, y = 0;
+    std::string arg;   // name, key, answer, text, file or dump kind
+    bool down = false; // key
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." when a line is bad
+    bool ok() const { return error.empty(); }
+};
+
+ScriptParse parse_script(const std::string& text);
+
+}  // namespace zembo

@@ -1,0 +1,84 @@
+// The key-value save file in ini format: "[section]" lines and "key=value" lines.
+// The reader takes any bytes; the writer replaces the file atomically.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zembo {
+
+class IniFile {
+public:
+    virtual ~IniFile() = default;
+    virtual bool exists(const std::string& file) = 0;   // file name inside the data folder
+    virtual void open(const std::string& file) = 0;     // loads it (tolerant: any bytes), or starts empty
+    virtual double read_real(const std::string& section, const std::string& key, double fallback) = 0;
+    virtual void write_real(const std::string& section, const std::string& key, double value) = 0;
+    virtual void close() = 0;                           // writes back if anything was written
+};
+std::unique_ptr<IniFile> make_file_ini(const std::string& data_dir);  // real one
+
+// The parsed contents of an ini file. Values are kept as their text, so keys that are not
+// numbers survive a rewrite. The section "" (keys before any header, or under "[]") is
+// always first.
+struct IniSection {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;  // in order of first appearance
+};
+
+struct IniData {
+    std::vector<IniSection> sections;
+
+    const std::string* find(std::string_view section, std::string_view key) const;
+    // Sets a value; a new key goes after the others of its section, an old one keeps its place.
+    void set(std::string_view section, std::string_view key, std::string value);
+    // Text that parse_ini reads back to the same data.
+    std::string serialise() const;
+};
+
+// Tolerant reader: a UTF-8 byte order mark, CR LF line ends, blank lines, ';' and '#'
+// comments and junk lines are skipped; white space around names and values is dropped,
+// and one pair of double quotes around a value. A repeated section continues the first
+// one; a repeated key takes the last value, in the place of the first.
+IniData parse_ini(std::string_view bytes);
+
+// A value read as a number: the whole text must be one finite number ("12", "-3.5",
+// "1e20", "+4"). Anything else (empty, "nan", "inf", "12abc") is nothing.
+std::optional<double> ini_number(std::string_view value);
+
+// Whether a section or key name can be written and read back as itself.
+bool ini_section_name_ok(std::string_view name);
+bool ini_key_name_ok(std::string_view key);
+
+// In-memory save files with the real one's semantics, for tests. A test can place file
+// contents before the game opens them, read what was written, and read the log of calls
+// ("open NAME", "close NAME written" / "close NAME unchanged").
+class FakeIni : public IniFile {
+public:
+    bool exists(const std::string& file) override;
+    void open(const std::string& file) override;
+    double read_real(const std::string& section, const std::string& key, double fallback) override;
+    void write_real(const std::string& section, const std::string& key, double value) override;
+    void close() override;
+
+    void set_file(const std::string& file, std::string bytes) { files_[file] = std::move(bytes); }
+    void remove_file(const std::string& file) { files_.erase(file); }
+    // The bytes last written back, or nothing when the file does not exist.
+    std::optional<std::string> file(const std::string& file) const;
+    const std::vector<std::string>& log() const { return log_; }
+
+private:
+    std::map<std::string, std::string> files_;
+    std::vector<std::string> log_;
+    std::string open_name_;
+    IniData data_;
+    bool is_open_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace zembo

@@ -1,0 +1,267 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "platform/async_pump.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/services.h"
+
+namespace zembo {
+
+namespace {
+
+// The open dialog, drawn over the game: a panel with its text and one or two buttons.
+struct DialogOverlay {
+    struct Button {
+        double x1, y1, x2, y2;
+        int action;  // 0 ok, 1 yes, 2 no, 3 cancel
+    };
+    std::vector<Button> buttons;
+    std::string typed;
+    int shown_id = 0;
+
+    void draw(Canvas& c, const OpenDialog& d, bool ko) {
+        if (d.id != shown_id) {
+            shown_id = d.id;
+            typed = d.kind == DialogKind::text ? d.default_text
+                    : d.kind == DialogKind::number ? std::to_string(static_cast<long long>(d.default_number))
+                                                   : "";
+        }
+        c.reset_view();
+        c.set_alpha(0.55);
+        c.set_colour(colour::black);
+        c.rectangle(0, 0, 1280, 720, false);
+        c.set_alpha(1);
+        c.round_rect_colour(340, 220, 940, 500, 18, make_colour_rgb(250, 250, 245), make_colour_rgb(215, 210, 200),
+                            false);
+        c.set_colour(make_colour_rgb(90, 80, 70));
+        c.round_rect(340, 220, 940, 500, 18, true);
+        c.set_font(ko ? 1 : 10);
+        c.set_colour(make_colour_rgb(40, 35, 30));
+        c.set_halign(HAlign::center);
+        c.set_valign(VAlign::middle);
+        c.text_ext(640, 300, d.text, -1, 540);
+        buttons.clear();
+        if (d.kind == DialogKind::text || d.kind == DialogKind::number) {
+            c.set_colour(colour::white);
+            c.rectangle(380, 350, 900, 395, false);
+            c.set_colour(make_colour_rgb(40, 35, 30));
+            c.rectangle(380, 350, 900, 395, true);
+            c.text(640, 372, typed + "_");
+        }
+        auto button = [&](double x, const char* label, int action) {
+            c.round_rect_colour(x - 90, 420, x + 90, 475, 12, make_colour_rgb(120, 200, 120),
+                                make_colour_rgb(60, 140, 60), false);
+            c.set_colour(colour::white);
+            c.text(x, 447, label);
+            buttons.push_back({x - 90, 420, x + 90, 475, action});
+        };
+        if (d.kind == DialogKind::question) {
+            button(540, ko ? "예" : "Yes", 1);
+            button(740, ko ? "아니오" : "No", 2);
+        } else if (d.kind == DialogKind::message) {
+            button(640, "OK", 0);
+        } else {
+            button(540, "OK", 0);
+            button(740, ko ? "취소" : "Cancel", 3);
+        }
+        c.set_halign(HAlign::left);
+        c.set_valign(VAlign::top);
+    }
+
+    // True when the press was taken by the overlay.
+    void press(PendingDialogs& dialogs, const OpenDialog& d, double x, double y) {
+        for (const auto& b : buttons) {
+            if (x < b.x1 || x >= b.x2 || y < b.y1 || y >= b.y2) continue;
+            switch (b.action) {
+                case 0:
+                    if (d.kind == DialogKind::message) dialogs.answer_ok();
+                    else dialogs.answer_text(typed);
+                    break;
+                case 1: dialogs.answer_yes_no(true); break;
+                case 2: dialogs.answer_yes_no(false); break;
+                default: dialogs.cancel(); break;
+            }
+            return;
+        }
+    }
+};
+
+// Window pixels to room pixels, through the renderer's logical size.
+void to_room(SDL_Renderer* r, int wx, int wy, double& rx, double& ry) {
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(r, wx, wy, &lx, &ly);
+    rx = lx;
+    ry = ly;
+}
+
+Key map_key(SDL_Keycode k, bool& ok) {
+    ok = true;
+    switch (k) {
+        case SDLK_a: return Key::A;
+        case SDLK_d: return Key::D;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_BACKSPACE: return Key::backspace;
+        case SDLK_DELETE: return Key::del;
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
+        case SDLK_UP: return Key::up;
+        case SDLK_DOWN: return Key::down;
+        case SDLK_HOME: return Key::home;
+        case SDLK_END: return Key::end;
+        case SDLK_TAB: return Key::tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::shift;
+        default: ok = false; return Key::count;
+    }
+}
+
+}  // namespace
+
+int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRun& run) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "zembo: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_Window* win = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win) {
+        std::fprintf(stderr, "zembo: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    auto canvas = SdlCanvas::for_window(win);
+    if (!canvas) {
+        std::fprintf(stderr, "zembo: no renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(win);
+        SDL_Quit();
+        return 1;
+    }
+    SdlAudioSink audio;
+    set_audio_sink(&audio);
+    if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
+
+    DialogOverlay overlay;
+    rt.on_frame_start = [&] { pump_async(s, rt); };
+    rt.start(run.first_room);
+    if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
+    SDL_StartTextInput();
+
+    Uint64 next = SDL_GetPerformanceCounter();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    bool quit = false;
+    while (!quit && !rt.ended() && !(s.device && s.device->game_ended())) {
+        SDL_Event e;
+        const OpenDialog* open = dialogs.open_dialog();
+        while (SDL_PollEvent(&e)) {
+            canvas->handle_event(e);
+            double x = 0, y = 0;
+            switch (e.type) {
+                case SDL_QUIT:
+                    quit = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        if (run.on_suspend) run.on_suspend();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    to_room(canvas->renderer(), e.button.x, e.button.y, x, y);
+                    if (open) overlay.press(dialogs, *open, x, y);
+                    else rt.input().press(0, x, y);
+                    break;
+                case SDL_MOUSEMOTION:
+                    to_room(canvas->renderer(), e.motion.x, e.motion.y, x, y);
+                    rt.input().move(0, x, y);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    to_room(canvas->renderer(), e.button.x, e.button.y, x, y);
+                    rt.input().release(0, x, y);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(win, &w, &h);
+                    to_room(canvas->renderer(), static_cast<int>(e.tfinger.x * w), static_cast<int>(e.tfinger.y * h),
+                            x, y);
+                    // Touch points 1 to 4; the mouse is point 0.
+                    const int t = 1 + static_cast<int>(e.tfinger.fingerId % (kTouchCount - 1));
+                    if (e.type == SDL_FINGERDOWN) {
+                        if (open) overlay.press(dialogs, *open, x, y);
+                        else rt.input().press(t, x, y);
+                    } else if (e.type == SDL_FINGERMOTION) {
+                        rt.input().move(t, x, y);
+                    } else {
+                        rt.input().release(t, x, y);
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    bool ok = false;
+                    const Key k = map_key(e.key.keysym.sym, ok);
+                    if (!ok) break;
+                    if (open && e.type == SDL_KEYDOWN) {
+                        if (k == Key::back) dialogs.cancel();
+                        else if (k == Key::enter) {
+                            if (open->kind == DialogKind::question) dialogs.answer_yes_no(true);
+                            else if (open->kind == DialogKind::message) dialogs.answer_ok();
+                            else dialogs.answer_text(overlay.typed);
+                        } else if (k == Key::backspace && !overlay.typed.empty()) {
+                            // Drop one UTF-8 character.
+                            std::size_t n = overlay.typed.size() - 1;
+                            while (n > 0 && (static_cast<unsigned char>(overlay.typed[n]) & 0xC0) == 0x80) --n;
+                            overlay.typed.resize(n);
+                        }
+                        break;
+                    }
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) rt.input().key_down(k);
+                    else if (e.type == SDL_KEYUP) rt.input().key_up(k);
+                    break;
+                }
+                case SDL_TEXTINPUT:
+                    if (open) overlay.typed += e.text.text;
+                    else rt.input().typed += e.text.text;
+                    break;
+                default:
+                    break;
+            }
+            open = dialogs.open_dialog();
+        }
+        if (quit) break;
+        if (!open) rt.frame();
+        rt.draw(*canvas);
+        if ((open = dialogs.open_dialog())) {
+            const bool ko = s.device && s.device->language() == "ko";
+            overlay.draw(*canvas, *open, ko);
+        }
+        canvas->present();
+        // Pace frames at the room's speed.
+        const int fps = rt.has_room() && rt.room().speed > 0 ? rt.room().speed : 30;
+        next += freq / fps;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+        else next = now;
+    }
+    if (run.on_suspend) run.on_suspend();
+    rt.on_frame_start = nullptr;
+    set_audio_sink(nullptr);
+    canvas.reset();
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace zembo

@@ -1,0 +1,244 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zembo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A one-thread HTTP/1.1 server on 127.0.0.1: "/ok..." answers 200 with a body, "/missing"
+// answers 404, "/slow" never answers. It records the request targets it saw.
+class TinyServer {
+public:
+    TinyServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 16) != 0) return;
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TinyServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        for (int c : held_) ::close(c);
+        ::close(fd_);
+    }
+
+    int port() const { return port_; }
+    std::string url(const std::string& target) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + target;
+    }
+    std::vector<std::string> targets() {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            handle(c);
+        }
+    }
+
+    void handle(int c) {
+        std::string req;
+        char buf[4096];
+        auto until = Clock::now() + std::chrono::seconds(2);
+        while (req.find("\r\n\r\n") == std::string::npos && Clock::now() < until) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            req.append(buf, std::size_t(n));
+        }
+        std::size_t sp1 = req.find(' ');
+        std::size_t sp2 = req.find(' ', sp1 + 1);
+        std::string target = sp1 == std::string::npos ? "" : req.substr(sp1 + 1, sp2 - sp1 - 1);
+        {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(target);
+        }
+        if (target.rfind("/slow", 0) == 0) {
+            held_.push_back(c);  // keep it open, say nothing
+            return;
+        }
+        std::string status = "200 OK";
+        std::string body = "{\"timestamp\":1700000000}";
+        if (target.rfind("/missing", 0) == 0) {
+            status = "404 Not Found";
+            body = "no such page";
+        }
+        std::string resp = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+                           "\r\nConnection: close\r\n\r\n" + body;
+        ::send(c, resp.data(), resp.size(), MSG_NOSIGNAL);
+        ::close(c);
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> targets_;
+    std::vector<int> held_;
+};
+
+// Polls, as the game loop would, until `count` answers came or `limit` passed.
+std::map<int, HttpAnswer> collect(Http& http, std::size_t count, std::chrono::milliseconds limit) {
+    std::map<int, HttpAnswer> got;
+    auto until = Clock::now() + limit;
+    while (got.size() < count && Clock::now() < until) {
+        for (auto& a : http.poll()) {
+            EXPECT_EQ(got.count(a.id), 0u) << "an answer came twice";
+            got[a.id] = std::move(a);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return got;
+}
+
+TEST(HttpCurl, AnswersOkNotFoundAndTimeout) {
+    TinyServer server;
+    ASSERT_NE(server.port(), 0);
+    HttpOptions opts;
+    opts.timeout_ms = 400;
+    auto http = make_curl_http(opts);
+
+    auto start = Clock::now();
+    int ok = http->request(server.url("/ok?zone=America/Toronto&format=json&key=ABCDEF123456"));
+    int missing = http->request(server.url("/missing"));
+    int slow = http->request(server.url("/slow"));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200)) << "request() must not wait";
+    EXPECT_EQ(std::set<int>({ok, missing, slow}).size(), 3u);
+
+    auto got = collect(*http, 3, std::chrono::seconds(5));
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[ok].status, 0);
+    EXPECT_EQ(got[ok].http_status, 200);
+    EXPECT_EQ(got[ok].body, "{\"timestamp\":1700000000}");
+    EXPECT_EQ(got[missing].status, 0);
+    EXPECT_EQ(got[missing].http_status, 404);
+    EXPECT_EQ(got[slow].status, -1);
+    EXPECT_EQ(got[slow].body, "");
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(350)) << "the slow one waited for its timeout";
+
+    auto targets = server.targets();
+    EXPECT_NE(std::find(targets.begin(), targets.end(), "/ok?zone=America/Toronto&format=json&key=ABCDEF123456"),
+              targets.end());
+    EXPECT_TRUE(http->poll().empty());
+}
+
+TEST(HttpCurl, FailuresAnswerAsErrors) {
+    TinyServer server;
+    HttpOptions opts;
+    opts.timeout_ms = 2000;
+    opts.max_body_bytes = 8;  // the server's body is longer
+    auto http = make_curl_http(opts);
+
+    // A port nobody listens on: bind one, note it, close it.
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(s);
+    int refused = http->request("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+
+    int too_long = http->request(server.url("/ok"));
+    int not_web = http->request("file:///etc/hostname");
+    int garbage = http->request("not a url at all");
+
+    auto got = collect(*http, 4, std::chrono::seconds(5));
+    ASSERT_EQ(got.size(), 4u);
+    for (int id : {refused, too_long, not_web, garbage}) {
+        EXPECT_EQ(got[id].status, -1) << id;
+        EXPECT_EQ(got[id].body, "") << id;
+    }
+}
+
+TEST(HttpCurl, HeadlessPollWaitsForEveryAnswer) {
+    TinyServer server;
+    HttpOptions opts;
+    opts.await_answers = true;
+    opts.timeout_ms = 300;
+    auto http = make_curl_http(opts);
+    int a = http->request(server.url("/ok"));
+    int b = http->request(server.url("/slow"));
+    auto answers = http->poll();
+    ASSERT_EQ(answers.size(), 2u);
+    std::map<int, HttpAnswer> got;
+    for (auto& x : answers) got[x.id] = x;
+    EXPECT_EQ(got[a].http_status, 200);
+    EXPECT_EQ(got[b].status, -1);
+}
+
+TEST(HttpCurl, LibraryCanSpeakHttps) {
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->features & CURL_VERSION_SSL);
+    bool https = false;
+    for (const char* const* p = info->protocols; *p; ++p) https = https || std::strcmp(*p, "https") == 0;
+    EXPECT_TRUE(https);
+}
+
+TEST(HttpFake, AnswersFromQueuesAtTheNextPoll) {
+    FakeHttp http;
+    const std::string time_url = "http://time.test/?key=K";
+    http.push_answer(time_url, FakeHttp::ok(200, "for the time url"));
+    http.push_answer(FakeHttp::ok(404, "first in order"));
+    http.push_answer(FakeHttp::ok(200, "second in order"));
+
+    int a = http.request("http://other.test/");
+    int b = http.request(time_url);
+    int c = http.request(time_url);  // its own queue is empty now: takes the next in order
+    int d = http.request("http://other.test/");  // all queues empty: an error
+
+    auto answers = http.poll();
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0].id, a);
+    EXPECT_EQ(answers[0].body, "first in order");
+    EXPECT_EQ(answers[0].http_status, 404);
+    EXPECT_EQ(answers[1].id, b);
+    EXPECT_EQ(answers[1].body, "for the time url");
+    EXPECT_EQ(answers[2].id, c);
+    EXPECT_EQ(answers[2].body, "second in order");
+    EXPECT_EQ(answers[3].id, d);
+    EXPECT_EQ(answers[3].status, -1);
+    EXPECT_TRUE(http.poll().empty());
+    EXPECT_EQ(http.requested(),
+              (std::vector<std::string>{"http://other.test/", time_url, time_url, "http://other.test/"}));
+}
+
+}  // namespace
+}  // namespace zembo
