@@ -29,8 +29,10 @@ bool dialog_number(std::string_view typed, double& out) {
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!typed.empty() && space(typed.front())) typed.remove_prefix(1);
     while (!typed.empty() && space(typed.back())) typed.remove_suffix(1);
-    if (!typed.empty() && typed.front() == '+') typed.remove_prefix(1);
-    if (typed.empty() || typed.front() == '+') return false;
+    if (!typed.empty() && typed.front() == '+') {
+        typed.remove_prefix(1);
+        if (!typed.empty() && typed.front() == '-') return false;
+    }
     double v = 0;
     auto [end, ec] = std::from_chars(typed.data(), typed.data() + typed.size(), v);
     if (ec != std::errc() || end != typed.data() + typed.size() || !std::isfinite(v)) return false;

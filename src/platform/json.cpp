@@ -47,7 +47,7 @@ void Json::set(std::string name, Json value) {
             return;
         }
     }
-    members.emplace_back(std::move(name), std::move(value));
+    members.push_back(JsonMember{std::move(name), std::move(value)});
 }
 
 namespace {
@@ -122,7 +122,7 @@ private:
             ++pos_;
             Json v;
             if (!value(v, depth + 1)) return false;
-            out.members.emplace_back(std::move(key), std::move(v));
+            out.members.push_back(JsonMember{std::move(key), std::move(v)});
             space();
             if (pos_ >= s_.size()) return false;
             if (s_[pos_] == ',') {
@@ -293,9 +293,9 @@ void write(std::string& out, const Json& v) {
             for (std::size_t i = 0; i < v.members.size(); ++i) {
                 if (i) out += ',';
                 out += '"';
-                out += json_quote(v.members[i].first);
+                out += json_quote(v.members[i].name);
                 out += "\":";
-                write(out, v.members[i].second);
+                write(out, v.members[i].value);
             }
             out += '}';
             break;

@@ -11,6 +11,8 @@
 
 namespace zembo {
 
+struct JsonMember;
+
 struct Json {
     enum class Type { null, boolean, number, string, array, object };
 
@@ -19,7 +21,7 @@ struct Json {
     double number = 0;
     std::string text;
     std::vector<Json> items;                             // array
-    std::vector<std::pair<std::string, Json>> members;  // object, in file order
+    std::vector<JsonMember> members;  // object, in file order
 
     static Json make_number(double n);
     static Json make_string(std::string s);
@@ -35,6 +37,11 @@ struct Json {
     const Json* find(std::string_view name) const;
     // Sets a member of an object, keeping the position of an existing one.
     void set(std::string name, Json value);
+};
+
+struct JsonMember {
+    std::string name;
+    Json value;
 };
 
 // Parses one JSON document (surrounding white space allowed). Nothing on any fault,

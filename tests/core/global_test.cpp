@@ -299,7 +299,7 @@ TEST_F(GlobalTest, FindReachesTheNamedMember) {
     EXPECT_FALSE(global_field_find("global.wave_rangking")->saved);
 }
 
-TEST(PetSprite, ValidNumbersAreWholeAndInTheCatalogue) {
+TEST(GlobalPetSprite, ValidNumbersAreWholeAndInTheCatalogue) {
     struct Case {
         double v;
         bool ok;

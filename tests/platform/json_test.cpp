@@ -21,7 +21,7 @@ TEST(Json, ParsesTheShapesOfOurFiles) {
     EXPECT_EQ(list->items[1].text, "b");
     const Json* scores = doc->find("scores");
     ASSERT_TRUE(scores);
-    EXPECT_EQ(scores->members[0].first, "x");
+    EXPECT_EQ(scores->members[0].name, "x");
     EXPECT_EQ(scores->find("y")->number, -350);
     EXPECT_TRUE(doc->find("flag")->boolean);
     EXPECT_EQ(doc->find("none")->type, Json::Type::null);

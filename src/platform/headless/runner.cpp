@@ -13,6 +13,10 @@
 
 namespace zembo {
 
+namespace {
+std::string quoted(std::string_view s) { return "\"" + json_quote(s) + "\""; }
+}  // namespace
+
 std::string dump_instances(Runtime& rt) {
     std::string s = "[";
     bool first = true;
@@ -20,10 +24,10 @@ std::string dump_instances(Runtime& rt) {
         if (!p->alive()) continue;
         if (!first) s += ",";
         first = false;
-        s += "{\"kind\":" + json_quote(p->kind_name()) + ",\"x\":" + format_real(p->x) +
+        s += "{\"kind\":" + quoted(p->kind_name()) + ",\"x\":" + format_real(p->x) +
              ",\"y\":" + format_real(p->y) + ",\"active\":" + (p->active() ? "true" : "false");
-        if (const std::string* n = p->control_name()) s += ",\"uiControlName\":" + json_quote(*n);
-        if (const std::string* t = p->control_text()) s += ",\"uiTextValue\":" + json_quote(*t);
+        if (const std::string* n = p->control_name()) s += ",\"uiControlName\":" + quoted(*n);
+        if (const std::string* t = p->control_text()) s += ",\"uiTextValue\":" + quoted(*t);
         s += "}";
     }
     return s + "]";

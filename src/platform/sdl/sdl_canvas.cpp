@@ -56,6 +56,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool owns_renderer, SDL_Surface* su
     if (renderer_ != nullptr) {
         SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -141,12 +143,19 @@ void SdlCanvas::handle_event(const SDL_Event& e) {
 void SdlCanvas::submit(const Vertex* v, int count, TextureHandle tex, Blend blend) {
     const SDL_BlendMode mode = blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     auto* texture = static_cast<SDL_Texture*>(tex);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(v);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
+        if (blend == Blend::add && software_renderer_) {
+            // SDL's software renderer turns pairs of untextured triangles that make a
+            // rectangle into plain fills, which lose additive blending; one at a time they keep it.
+            for (int i = 0; i + 3 <= count; i += 3) SDL_RenderGeometry(renderer_, nullptr, vertices + i, 3, nullptr, 0);
+            return;
+        }
     }
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(v), count, nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
 }
 
 GeometryCanvas::TextTexture SdlCanvas::text_texture(int font, std::string_view line) {

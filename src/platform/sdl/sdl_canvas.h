@@ -81,6 +81,7 @@ private:
     SDL_Surface* surface_;
     TextCache cache_;
     std::vector<SdlSurface*> surfaces_;
+    bool software_renderer_ = false;
 };
 
 }  // namespace zembo

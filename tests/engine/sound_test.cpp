@@ -1,0 +1,284 @@
+#include "engine/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/gml.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace zembo {
+namespace {
+
+// Every sound the game plays by name.
+constexpr std::string_view kGameSounds[] = {
+    "sound_button",      "sound_default_attack_impact", "sound_jump",          "sound_skill_fireball",
+    "sound_skill_storm", "sound_gold",                  "sound_gold_create",   "sound_egg",
+    "sound_create_potion", "sound_potion_consume",      "sound_upgrade",       "sound_race_start",
+    "sound_box_crack",   "sound_lobby",                 "sound_stage",         "sound_boss",
+    "sound_race",
+};
+constexpr std::string_view kMusic[] = {"sound_lobby", "sound_stage", "sound_boss", "sound_race"};
+
+int peak(const SoundData& d) {
+    int p = 0;
+    for (std::int16_t s : d.samples) p = std::max(p, std::abs(static_cast<int>(s)));
+    return p;
+}
+
+TEST(SoundCatalogue, HoldsEveryGameSoundOnce) {
+    std::set<std::string_view> names;
+    for (const SoundInfo& i : sound_catalogue()) {
+        EXPECT_TRUE(names.insert(i.name).second) << "twice: " << i.name;
+        EXPECT_FALSE(i.role.empty()) << i.name;
+    }
+    for (std::string_view n : kGameSounds) EXPECT_TRUE(sound_exists(n)) << n;
+    EXPECT_EQ(names.size(), std::size(kGameSounds));
+    for (const SoundInfo& i : sound_catalogue()) {
+        const bool music = std::find(std::begin(kMusic), std::end(kMusic), i.name) != std::end(kMusic);
+        EXPECT_EQ(i.kind == SoundKind::music, music) << i.name;
+    }
+    EXPECT_FALSE(sound_exists("sound_nothing"));
+    EXPECT_EQ(sound_find("sound_nothing"), nullptr);
+    EXPECT_TRUE(sound_render("sound_nothing").samples.empty());
+}
+
+TEST(SoundCatalogue, EveryEntrySynthesisesAudibleUnclippedSamples) {
+    for (const SoundInfo& i : sound_catalogue()) {
+        const SoundData* d = sound_find(i.name);
+        ASSERT_NE(d, nullptr) << i.name;
+        EXPECT_EQ(d->name, i.name);
+        EXPECT_EQ(d->kind, i.kind);
+        ASSERT_FALSE(d->samples.empty()) << i.name;
+        const int p = peak(*d);
+        EXPECT_GT(p, 3000) << i.name;    // clearly audible
+        EXPECT_LT(p, 31000) << i.name;   // headroom: never at full scale
+        const int first = std::abs(static_cast<int>(d->samples.front()));
+        const int last = std::abs(static_cast<int>(d->samples.back()));
+        if (i.kind == SoundKind::effect) {
+            EXPECT_LT(d->seconds(), 1.5) << i.name;
+            EXPECT_GT(d->seconds(), 0.03) << i.name;
+            EXPECT_LT(last, 200) << i.name;  // no click at the end
+        } else {
+            EXPECT_GT(d->seconds(), 5.0) << i.name;
+            EXPECT_LT(d->seconds(), 30.0) << i.name;
+            // A loop joins without a jump: both ends near silence.
+            EXPECT_LT(first, 600) << i.name;
+            EXPECT_LT(last, 600) << i.name;
+        }
+    }
+}
+
+TEST(SoundCatalogue, EffectsPlayLouderThanMusic) {
+    for (const SoundInfo& i : sound_catalogue()) {
+        const int p = peak(*sound_find(i.name));
+        if (i.kind == SoundKind::music) {
+            EXPECT_LT(p, 16000) << i.name;
+        } else {
+            EXPECT_GT(p, 20000) << i.name;
+        }
+    }
+}
+
+TEST(SoundCatalogue, IsCachedAndSynthesisIsRepeatable) {
+    const SoundData* a = sound_find("sound_gold");
+    EXPECT_EQ(sound_find("sound_gold"), a);
+    EXPECT_EQ(sound_render("sound_gold").samples, a->samples);
+    EXPECT_EQ(sound_render("sound_skill_storm").samples, sound_find("sound_skill_storm")->samples);
+}
+
+TEST(SoundCatalogue, SynthesisLeavesTheGameGeneratorAlone) {
+    // Sounds are made lazily, at moments that differ between a window and a headless run.
+    rng().set_seed(5);
+    Random before = rng();
+    for (const SoundInfo& i : sound_catalogue()) {
+        if (i.kind == SoundKind::effect) (void)sound_render(i.name);
+    }
+    (void)sound_render("sound_boss");
+    EXPECT_EQ(rng().next_u64(), before.next_u64());
+}
+
+// ---- the null sink and the game's calls ----
+
+class AudioCalls : public ::testing::Test {
+protected:
+    void TearDown() override { set_audio_sink(nullptr); }
+    NullAudioSink sink;
+};
+
+TEST_F(AudioCalls, WithoutASinkNothingHappens) {
+    set_audio_sink(nullptr);
+    EXPECT_EQ(audio_play_sound("sound_button"), kNoVoice);
+    audio_stop_sound("sound_button");
+    audio_stop_all();
+    EXPECT_FALSE(audio_is_playing("sound_lobby"));
+}
+
+TEST_F(AudioCalls, ForwardToTheInstalledSink) {
+    set_audio_sink(&sink);
+    EXPECT_EQ(audio_sink(), &sink);
+    const VoiceId music = audio_play_sound("sound_lobby", true);
+    const VoiceId click = audio_play_sound("sound_button");
+    EXPECT_NE(music, kNoVoice);
+    EXPECT_NE(click, music);
+    EXPECT_EQ(audio_play_sound("sound_missing"), kNoVoice);  // unknown names never reach the sink
+    EXPECT_TRUE(audio_is_playing("sound_lobby"));
+    EXPECT_TRUE(audio_is_playing("sound_button"));
+    EXPECT_FALSE(audio_is_playing("sound_stage"));
+    audio_stop_sound("sound_lobby");
+    EXPECT_FALSE(audio_is_playing("sound_lobby"));
+    audio_stop_all();
+    EXPECT_FALSE(audio_is_playing("sound_button"));
+
+    ASSERT_EQ(sink.calls().size(), 4u);
+    EXPECT_EQ(sink.calls()[0].op, NullAudioSink::Op::play);
+    EXPECT_EQ(sink.calls()[0].name, "sound_lobby");
+    EXPECT_TRUE(sink.calls()[0].loop);
+    EXPECT_EQ(sink.calls()[0].voice, music);
+    EXPECT_FALSE(sink.calls()[1].loop);
+    EXPECT_EQ(sink.calls()[2].op, NullAudioSink::Op::stop_sound);
+    EXPECT_EQ(sink.calls()[2].name, "sound_lobby");
+    EXPECT_EQ(sink.calls()[3].op, NullAudioSink::Op::stop_all);
+    EXPECT_EQ(sink.played(), (std::vector<std::string>{"sound_lobby", "sound_button"}));
+}
+
+TEST_F(AudioCalls, OneShotsEndWithTheirLengthLoopsPlayOn) {
+    const SoundData& jump = *sound_find("sound_jump");
+    const SoundData& stage = *sound_find("sound_stage");
+    sink.play(jump, false);
+    sink.play(stage, true);
+    sink.advance(jump.seconds() / 2);
+    EXPECT_TRUE(sink.is_playing("sound_jump"));
+    sink.advance(jump.seconds());
+    EXPECT_FALSE(sink.is_playing("sound_jump"));
+    sink.advance(stage.seconds() * 3);
+    EXPECT_TRUE(sink.is_playing("sound_stage"));
+    EXPECT_EQ(sink.voice_count(), 1);
+}
+
+TEST_F(AudioCalls, StopByVoiceAndByName) {
+    const SoundData& gold = *sound_find("sound_gold");
+    const VoiceId a = sink.play(gold, false);
+    sink.play(gold, false);
+    sink.stop(a);
+    EXPECT_TRUE(sink.is_playing("sound_gold"));  // the other voice still sounds
+    EXPECT_EQ(sink.calls().back().op, NullAudioSink::Op::stop);
+    EXPECT_EQ(sink.calls().back().voice, a);
+    sink.stop_sound("sound_gold");
+    EXPECT_FALSE(sink.is_playing("sound_gold"));
+    EXPECT_EQ(sink.voice_count(), 0);
+    sink.clear_calls();
+    EXPECT_TRUE(sink.calls().empty());
+}
+
+// ---- the SDL mixer ----
+
+SoundData flat(std::string name, std::int16_t value, int n) {
+    SoundData d;
+    d.name = std::move(name);
+    d.samples.assign(n, value);
+    return d;
+}
+
+class SdlAudio : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(SdlAudio, PlaysThroughTheDummyDevice) {
+    SdlAudioSink sink;
+    ASSERT_TRUE(sink.is_open());
+    EXPECT_GE(sink.channels(), 1);
+    set_audio_sink(&sink);
+    audio_play_sound("sound_lobby", true);
+    audio_play_sound("sound_button");
+    audio_play_sound("sound_default_attack_impact");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the device thread mixes meanwhile
+    EXPECT_TRUE(audio_is_playing("sound_lobby"));
+    EXPECT_FALSE(audio_is_playing("sound_button"));  // 60 ms long, mixed out by now
+    audio_stop_sound("sound_lobby");
+    EXPECT_FALSE(audio_is_playing("sound_lobby"));
+    set_audio_sink(nullptr);
+}
+
+TEST_F(SdlAudio, MixesAndClampsVoices) {
+    SdlAudioSink sink;
+    sink.set_paused(true);  // the device thread leaves the voices to this test
+    const SoundData a = flat("a", 20000, 100);
+    const SoundData b = flat("b", 20000, 50);
+    const SoundData c = flat("c", -3000, 100);
+    sink.play(a, false);
+    sink.play(b, false);
+    std::vector<std::int16_t> out(2 * 64);
+    sink.mix(out.data(), 64, 2);
+    EXPECT_EQ(out[0], 32767);   // 40000 held to the top
+    EXPECT_EQ(out[1], 32767);   // both channels alike
+    EXPECT_EQ(out[2 * 49], 32767);
+    EXPECT_EQ(out[2 * 50], 20000);  // b ran out
+    EXPECT_FALSE(sink.is_playing("b"));
+    sink.play(c, false);
+    sink.mix(out.data(), 64, 2);
+    EXPECT_EQ(out[0], 17000);
+    EXPECT_EQ(out[2 * 35], 17000);
+    EXPECT_EQ(out[2 * 36], -3000);  // a ended after 100 samples
+    EXPECT_FALSE(sink.is_playing("a"));
+    EXPECT_TRUE(sink.is_playing("c"));
+    std::vector<std::int16_t> mono(100);
+    sink.mix(mono.data(), 100, 1);
+    EXPECT_EQ(mono[35], -3000);
+    EXPECT_EQ(mono[36], 0);  // silence after the last voice
+    EXPECT_EQ(sink.voice_count(), 0);
+}
+
+TEST_F(SdlAudio, LoopsWrapAndStopByVoice) {
+    SdlAudioSink sink;
+    sink.set_paused(true);
+    SoundData d;
+    d.name = "tick";
+    d.samples = {1, 2, 3};
+    const VoiceId v = sink.play(d, true);
+    std::vector<std::int16_t> out(7);
+    sink.mix(out.data(), 7, 1);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{1, 2, 3, 1, 2, 3, 1}));
+    sink.mix(out.data(), 2, 1);
+    EXPECT_EQ(out[0], 2);
+    sink.stop(v);
+    EXPECT_FALSE(sink.is_playing("tick"));
+}
+
+TEST_F(SdlAudio, TooManyVoicesDropTheOldestEffectNotTheMusic) {
+    SdlAudioSink sink;
+    sink.set_paused(true);
+    const SoundData music = flat("music", 1, 1000);
+    const SoundData hit = flat("hit", 1, 1000);
+    const SoundData last = flat("last", 1, 1000);
+    sink.play(music, true);
+    for (int i = 0; i < 40; ++i) sink.play(hit, false);
+    sink.play(last, false);
+    EXPECT_EQ(sink.voice_count(), SdlAudioSink::kMaxVoices);
+    EXPECT_TRUE(sink.is_playing("music"));
+    EXPECT_TRUE(sink.is_playing("last"));
+}
+
+TEST_F(SdlAudio, WithoutADeviceStaysSilentButKeepsLoopsKnown) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlAudioSink sink;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(sink.is_open());
+    sink.play(*sound_find("sound_button"), false);
+    sink.play(*sound_find("sound_stage"), true);
+    EXPECT_FALSE(sink.is_playing("sound_button"));  // could never finish, so never kept
+    EXPECT_TRUE(sink.is_playing("sound_stage"));
+    sink.set_paused(false);
+    sink.stop_all();
+    EXPECT_FALSE(sink.is_playing("sound_stage"));
+}
+
+}  // namespace
+}  // namespace zembo

@@ -1,0 +1,54 @@
+// The save file's reader takes whatever bytes are on disk. It must never crash, every
+// number it hands out must be finite and write back as itself, and rewriting what it read
+// must be stable. The JSON reader of the other data-folder files gets the same bytes.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/ini.h"
+#include "platform/json.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "fuzz_ini: %s\n", what);
+    std::abort();
+}
+
+void check_number(const std::string& text) {
+    auto n = zembo::ini_number(text);
+    if (!n) return;
+    if (!std::isfinite(*n)) fail("a non-finite number was read");
+    auto back = zembo::ini_number(zembo::format_real(*n));
+    if (!back || *back != *n || std::signbit(*back) != std::signbit(*n)) fail("a number did not write back as itself");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    zembo::IniData ini = zembo::parse_ini(bytes);
+    const char* keys[] = {"global.gold", "global.egg", "global.stage_number", "global.pet_item[0]", ""};
+    for (const char* key : keys)
+        if (const std::string* v = ini.find("game_statement", key)) check_number(*v);
+    for (const auto& section : ini.sections)
+        for (const auto& [key, value] : section.entries) {
+            if (key.empty()) fail("an empty key was kept");
+            check_number(value);
+            const std::string* found = ini.find(section.name, key);
+            if (!found || *found != value) fail("a parsed key cannot be found again");
+        }
+    std::string once = ini.serialise();
+    if (zembo::parse_ini(once).serialise() != once) fail("rewriting the file is not stable");
+
+    if (auto json = zembo::parse_json(bytes)) {
+        std::string text = zembo::to_json(*json);
+        auto again = zembo::parse_json(text);
+        if (!again || zembo::to_json(*again) != text) fail("rewriting JSON is not stable");
+    }
+    return 0;
+}
