@@ -56,7 +56,24 @@ struct Surface {
 
 class Canvas {
 public:
-    virtual ~Canvas() = default;
+    Canvas() { live_canvases().push_back(this); }
+    Canvas(const Canvas&) = default;  // a copy is not offered as a measurer
+    Canvas& operator=(const Canvas&) = default;
+    virtual ~Canvas() {
+        auto& l = live_canvases();
+        for (auto it = l.begin(); it != l.end(); ++it)
+            if (*it == this) {
+                l.erase(it);
+                break;
+            }
+    }
+    // A live canvas for measuring text outside a Draw event (a layout asked for in a step).
+    // Every backend measures with the same fonts, so any live one gives the same sizes;
+    // nullptr while no canvas exists. Restore its font after changing it.
+    static Canvas* measurer() {
+        auto& l = live_canvases();
+        return l.empty() ? nullptr : l.back();
+    }
 
     // State used by the following calls.
     void set_colour(Colour c) { colour_ = c; }
@@ -120,7 +137,8 @@ public:
     void sprite(std::string_view name, double frame, double x, double y, double xscale = 1, double yscale = 1,
                 double angle = 0, Colour tint = colour::white, double alpha = 1);
 
-    // Off-screen targets.
+    // Off-screen targets. While a surface is the target, no view applies (its pixels are
+    // its own coordinates). Surfaces are drawn with `alpha` times the drawing alpha in force.
     virtual std::unique_ptr<Surface> create_surface(int w, int h) = 0;
     virtual void set_target(Surface* s) = 0;  // nullptr: back to the screen
     virtual void clear(Colour c, double alpha) = 0;
@@ -130,6 +148,7 @@ public:
                                    double alpha = 1) = 0;
 
     // Transforms: the runner sets the current view (room to screen) before drawing each view.
+    // A view's angle turns it counter-clockwise in the room, so the picture turns clockwise.
     virtual void set_view(double view_x, double view_y, double view_w, double view_h, double angle) = 0;
     virtual void reset_view() = 0;  // GUI space: 1280 x 720
 
@@ -148,6 +167,10 @@ public:
     virtual bool is_null() const { return false; }
 
 protected:
+    static std::vector<Canvas*>& live_canvases() {
+        static std::vector<Canvas*> l;
+        return l;
+    }
     Colour colour_ = colour::white;
     double alpha_ = 1;
     int font_ = 0;

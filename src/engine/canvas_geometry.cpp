@@ -31,6 +31,23 @@ void cos_sin(double degrees, double& c, double& s) {
     }
 }
 
+// The 32 directions of a circle, shared by circles, ellipses and rounded corners
+// (a corner is a quarter of the same circle).
+struct UnitCircle {
+    double c[32];
+    double s[32];
+    UnitCircle() {
+        for (int i = 0; i < 32; ++i) {
+            c[i] = std::cos(2 * std::numbers::pi * i / 32);
+            s[i] = std::sin(2 * std::numbers::pi * i / 32);
+        }
+    }
+};
+const UnitCircle& unit_circle() {
+    static const UnitCircle u;
+    return u;
+}
+
 std::uint8_t channel(double v) {
     if (v <= 0) return 0;
     if (v >= 255) return 255;
@@ -215,10 +232,9 @@ void GeometryCanvas::ring(const Pt* outer, const Pt* inner, int n, Rgba c) {
 }
 
 int GeometryCanvas::ellipse_contour(Pt* out, double cx, double cy, double rx, double ry) {
-    for (int i = 0; i < kCircleSegments; ++i) {
-        const double t = 2 * std::numbers::pi * i / kCircleSegments;
-        out[i] = Pt{cx + rx * std::cos(t), cy + ry * std::sin(t)};
-    }
+    static_assert(kCircleSegments == 32);
+    const UnitCircle& u = unit_circle();
+    for (int i = 0; i < kCircleSegments; ++i) out[i] = Pt{cx + rx * u.c[i], cy + ry * u.s[i]};
     return kCircleSegments;
 }
 
@@ -232,12 +248,13 @@ int GeometryCanvas::round_rect_contour(Pt* out, double x1, double y1, double x2,
     }
     // Corners clockwise on screen from the top-left, each a quarter of a 32-segment circle.
     const Pt centres[4] = {{x1 + r, y1 + r}, {x2 - r, y1 + r}, {x2 - r, y2 - r}, {x1 + r, y2 - r}};
+    const UnitCircle& u = unit_circle();
     int n = 0;
     for (int corner = 0; corner < 4; ++corner) {
-        const double start = std::numbers::pi * (1.0 + 0.5 * corner);
+        const int start = kCircleSegments / 2 + corner * kCornerSegments;  // 180 degrees, then each quarter
         for (int i = 0; i <= kCornerSegments; ++i) {
-            const double t = start + 0.5 * std::numbers::pi * i / kCornerSegments;
-            out[n++] = Pt{centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t)};
+            const int k = (start + i) % kCircleSegments;
+            out[n++] = Pt{centres[corner].x + r * u.c[k], centres[corner].y + r * u.s[k]};
         }
     }
     return n;

@@ -39,6 +39,7 @@ struct ParticleRange {
     bool operator==(const ParticleRange&) const = default;
 };
 
+// An aggregate, so a kind's settings can be a constexpr table row with designated initialisers.
 struct ParticleType {
     ParticleShape shape = ParticleShape::pixel;
     ParticleRange size{1, 1, 0, 0};  // never shrinks below 0

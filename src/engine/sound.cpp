@@ -31,22 +31,34 @@ struct Env {
     double decay = 0;
 };
 
-double env_at(const Env& e, double t, double dur) {
+// Attack and release only; the decay is applied by the callers as a running product.
+double env_edges(const Env& e, double t, double dur) {
     double g = 1;
     if (e.attack > 0 && t < e.attack) g = t / e.attack;
     const double tail = dur - t;
     if (e.release > 0 && tail < e.release) g *= std::max(0.0, tail / e.release);
-    if (e.decay > 0) g *= std::exp(-e.decay * t);
     return g;
 }
 
-double wave_at(Wave w, double phase) {  // phase in cycles
-    const double f = phase - std::floor(phase);
+// A table with linear steps between entries: far cheaper than sin() and as clean to the ear.
+double table_sine(double phase) {
+    constexpr int kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) t[i] = static_cast<float>(std::sin(kTau * i / kSize));
+        return t;
+    }();
+    const double x = phase * kSize;
+    const int i = std::min(static_cast<int>(x), kSize - 1);
+    return table[i] + (table[i + 1] - table[i]) * (x - i);
+}
+
+double wave_at(Wave w, double phase) {  // phase in cycles, 0 .. 1
     switch (w) {
-    case Wave::sine: return std::sin(kTau * f);
-    case Wave::square: return f < 0.5 ? 0.6 : -0.6;  // squares sound louder; even them out
-    case Wave::triangle: return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
-    case Wave::saw: return (2 * f - 1) * 0.7;
+    case Wave::sine: return table_sine(phase);
+    case Wave::square: return phase < 0.5 ? 0.6 : -0.6;  // squares sound louder; even them out
+    case Wave::triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::saw: return (2 * phase - 1) * 0.7;
     }
     return 0;
 }
@@ -56,14 +68,18 @@ void tone(Buf& b, double t0, double dur, double f0, double f1, double amp, Wave 
           double vibrato = 0) {
     const std::size_t i0 = b.at(t0);
     const std::size_t n = std::min(b.at(dur), b.s.size() > i0 ? b.s.size() - i0 : 0);
-    const double ratio = f1 / f0;
-    double phase = 0;
+    // Running products instead of exp() and pow() every sample: music is long.
+    const double glide = f0 == f1 ? 1.0 : std::pow(f1 / f0, 1.0 / (dur * kSoundRate));
+    const double fade = std::exp(-e.decay / kSoundRate);
+    double f = f0, decay = 1, phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
-        double f = f0 == f1 ? f0 : f0 * std::pow(ratio, t / dur);
-        if (vibrato > 0) f *= 1 + vibrato * std::sin(kTau * 6 * t);
-        b.s[i0 + i] += static_cast<float>(amp * env_at(e, t, dur) * wave_at(w, phase));
-        phase += f / kSoundRate;
+        b.s[i0 + i] += static_cast<float>(amp * decay * env_edges(e, t, dur) * wave_at(w, phase));
+        const double fv = vibrato > 0 ? f * (1 + vibrato * std::sin(kTau * 6 * t)) : f;
+        phase += fv / kSoundRate;
+        if (phase >= 1) phase -= std::floor(phase);
+        f *= glide;
+        decay *= fade;
     }
 }
 
@@ -73,14 +89,16 @@ void noise(Buf& b, Random& gen, double t0, double dur, double amp, double lp0, d
            bool highpass = false) {
     const std::size_t i0 = b.at(t0);
     const std::size_t n = std::min(b.at(dur), b.s.size() > i0 ? b.s.size() - i0 : 0);
-    double y = 0;
+    const double fade = std::exp(-e.decay / kSoundRate);
+    double y = 0, decay = 1;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
         const double a = lp0 + (lp1 - lp0) * (t / dur);
         const double x = gen.random_range(-1, 1);
         y += a * (x - y);
         const double v = highpass ? x - y : y;
-        b.s[i0 + i] += static_cast<float>(amp * env_at(e, t, dur) * v);
+        b.s[i0 + i] += static_cast<float>(amp * decay * env_edges(e, t, dur) * v);
+        decay *= fade;
     }
 }
 

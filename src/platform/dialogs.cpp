@@ -120,6 +120,18 @@ int ScriptedDialogs::open(DialogKind kind, const std::string& text, const std::s
 }
 
 int ScriptedDialogs::ask(const std::string& question) { return open(DialogKind::question, question, {}, 0); }
+
+bool ScriptedDialogs::question(const std::string& text) {
+    OpenDialog d;
+    d.id = next_id_++;
+    d.kind = DialogKind::question;
+    d.text = text;
+    asked_.push_back(d);
+    if (yes_no_.empty()) return false;
+    const bool yes = yes_no_.front();
+    yes_no_.pop_front();
+    return yes;
+}
 int ScriptedDialogs::show_message(const std::string& text) { return open(DialogKind::message, text, {}, 0); }
 int ScriptedDialogs::get_string(const std::string& prompt, const std::string& default_text) {
     return open(DialogKind::text, prompt, default_text, 0);

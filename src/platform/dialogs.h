@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual int ask(const std::string& question) = 0;
+    // A modal yes/no question answered at once: the game waits until the player answers.
+    virtual bool question(const std::string& text) = 0;
     virtual int show_message(const std::string& text) = 0;
     virtual int get_string(const std::string& prompt, const std::string& default_text) = 0;
     virtual int get_integer(const std::string& prompt, double default_value) = 0;
@@ -49,6 +52,9 @@ bool dialog_number(std::string_view typed, double& out);
 class PendingDialogs : public Dialogs {
 public:
     int ask(const std::string& question) override;
+    // Runs the window's modal loop (set by the window); no loop: the answer is no.
+    bool question(const std::string& text) override { return modal_ ? modal_(text) : false; }
+    void set_modal(std::function<bool(const std::string&)> loop) { modal_ = std::move(loop); }
     int show_message(const std::string& text) override;
     int get_string(const std::string& prompt, const std::string& default_text) override;
     int get_integer(const std::string& prompt, double default_value) override;
@@ -69,6 +75,7 @@ private:
     std::deque<OpenDialog> open_;
     std::vector<DialogAnswer> ready_;
     int next_id_ = 1;
+    std::function<bool(const std::string&)> modal_;
 };
 
 // The headless form, and the tests' fake: answers come from queues that a script or test
@@ -80,6 +87,8 @@ private:
 class ScriptedDialogs : public Dialogs {
 public:
     int ask(const std::string& question) override;
+    // Takes the next queued yes/no at once (none queued: no) and logs the question.
+    bool question(const std::string& text) override;
     int show_message(const std::string& text) override;
     int get_string(const std::string& prompt, const std::string& default_text) override;
     int get_integer(const std::string& prompt, double default_value) override;

@@ -78,6 +78,8 @@ std::string IniData::serialise() const {
             out += '\n';
         }
     }
+    // A first key that itself begins with a byte order mark must not lose it when read back.
+    if (out.compare(0, 3, "\xEF\xBB\xBF") == 0) out.insert(out.begin(), '\n');
     return out;
 }
 

@@ -304,8 +304,8 @@ TEST_F(ParticlesTest, ManyColoursKeepEachParticleItsOwnSettings) {
     const EmitterId e = s.emitter_create();
     ParticleType streamed = still(1000);
     streamed.set_colours(0x654321);
-    s.emitter_stream(e, streamed, 1);
     for (int i = 0; i < 300; ++i) {
+        if (i == 10) s.emitter_stream(e, streamed, 1);  // its type lands behind types that die
         ParticleType t = still(2);
         t.set_colours(static_cast<Colour>(i * 97));
         s.create(t, 0, 0, 1);
@@ -323,7 +323,7 @@ TEST_F(ParticlesTest, ManyColoursKeepEachParticleItsOwnSettings) {
         }
     }
     EXPECT_EQ(kept, 1);
-    EXPECT_EQ(streamed_seen, 300);
+    EXPECT_EQ(streamed_seen, 290);
 }
 
 // ---- the world ----

@@ -162,7 +162,7 @@ TEST(CanvasGeometry, OutlineRectangleIsAOnePixelFrameInside) {
     }
 }
 
-TEST(CanvasGeometry, LineHasItsWidthAcrossIts_direction) {
+TEST(CanvasGeometry, LineHasItsWidthAcrossItsDirection) {
     RecordingCanvas c;
     c.line(0, 10, 100, 10, 4);
     Box b = bounds(c.all());

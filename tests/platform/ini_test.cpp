@@ -247,11 +247,12 @@ TEST(IniFileDisk, DestroyingAnOpenFileWritesItBack) {
 
 TEST(IniParse, SerialisedTextParsesBackToTheSameData) {
     const std::string inputs[] = {
-        "a=1\n[s]\nb=2\n[]\nc=3\n",                // keys outside any section stay first
-        "[s]\nk=\"\"quoted\"\"\n",                 // a value that is itself in quotes
-        "[s]\nk=\"  padded  \"\n",                 // white space kept by quotes
-        "[[odd]\nk=1\n[s]\n",                      // odd names, empty section
-        "[s]\nk\x00=v\x01\n"s, // control bytes
+        "a=1\n[s]\nb=2\n[]\nc=3\n",     // keys outside any section stay first
+        "[s]\nk=\"\"quoted\"\"\n",      // a value that is itself in quotes
+        "[s]\nk=\"  padded  \"\n",      // white space kept by quotes
+        "[[odd]\nk=1\n[s]\n",           // odd names, empty section
+        "[s]\nk\x00=v\x01\n"s,         // control bytes
+        "x\n\xEF\xBB\xBFk=1\n",         // a key starting with a byte order mark
     };
     for (const auto& in : inputs) {
         IniData once = parse_ini(in);

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -325,6 +326,43 @@ TEST(SdlCanvasSoftware, SmallerShotScalesTheWholeRoom) {
     EXPECT_EQ(half->read_pixel(635, 355).colour(), colour::white);
     EXPECT_EQ(half->read_pixel(585, 305).colour(), colour::black);
     EXPECT_EQ(SdlCanvas::software(0, 10), nullptr);
+}
+
+TEST(SdlCanvasWindow, KeepsTheRoomsAspectWithBarsAndWritesShots) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("zembo test", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto canvas = SdlCanvas::for_window(window);
+        ASSERT_NE(canvas, nullptr) << SDL_GetError();
+        canvas->clear(colour::black, 1);
+        canvas->set_colour(colour::white);
+        canvas->rectangle(0, 0, 1280, 720, false);
+        canvas->set_colour(colour::red);
+        canvas->rectangle(0, 0, 20, 20, false);
+        // 1280 x 720 onto 640 x 480: half size, 60-pixel bars above and below.
+        EXPECT_EQ(canvas->read_pixel(320, 30).colour(), colour::black);
+        EXPECT_EQ(canvas->read_pixel(320, 240).colour(), colour::white);
+        EXPECT_EQ(canvas->read_pixel(320, 450).colour(), colour::black);
+        EXPECT_EQ(canvas->read_pixel(4, 64).colour(), colour::red);
+
+        const auto dir = std::filesystem::path(::testing::TempDir()) / "zembo_window_shot";
+        std::filesystem::create_directories(dir);
+        const auto path = (dir / "window.png").string();
+        ASSERT_TRUE(canvas->save_png(path)) << SDL_GetError();
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->w, 640);
+        EXPECT_EQ(loaded->h, 480);
+        SDL_FreeSurface(loaded);
+        // Saving leaves the logical size as it was.
+        canvas->rectangle(1260, 700, 1280, 720, false);
+        EXPECT_EQ(canvas->read_pixel(636, 416).colour(), colour::red);
+        canvas->present();
+        std::filesystem::remove_all(dir);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

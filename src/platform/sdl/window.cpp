@@ -52,7 +52,7 @@ struct DialogOverlay {
             c.rectangle(380, 350, 900, 395, false);
             c.set_colour(make_colour_rgb(40, 35, 30));
             c.rectangle(380, 350, 900, 395, true);
-            c.text(640, 372, typed + "_");
+            c.text(640, 372, escape_hashes(typed) + "_");
         }
         auto button = [&](double x, const char* label, int action) {
             c.round_rect_colour(x - 90, 420, x + 90, 475, 12, make_colour_rgb(120, 200, 120),
@@ -74,20 +74,23 @@ struct DialogOverlay {
         c.set_valign(VAlign::top);
     }
 
-    // True when the press was taken by the overlay.
-    void press(PendingDialogs& dialogs, const OpenDialog& d, double x, double y) {
-        for (const auto& b : buttons) {
-            if (x < b.x1 || x >= b.x2 || y < b.y1 || y >= b.y2) continue;
-            switch (b.action) {
-                case 0:
-                    if (d.kind == DialogKind::message) dialogs.answer_ok();
-                    else dialogs.answer_text(typed);
-                    break;
-                case 1: dialogs.answer_yes_no(true); break;
-                case 2: dialogs.answer_yes_no(false); break;
-                default: dialogs.cancel(); break;
-            }
-            return;
+    // The action of the button under the point: 0 ok, 1 yes, 2 no, 3 cancel; -1 none.
+    int press(double x, double y) const {
+        for (const auto& b : buttons)
+            if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return b.action;
+        return -1;
+    }
+
+    void apply(PendingDialogs& dialogs, const OpenDialog& d, int action) {
+        switch (action) {
+            case 0:
+                if (d.kind == DialogKind::message) dialogs.answer_ok();
+                else dialogs.answer_text(typed);
+                break;
+            case 1: dialogs.answer_yes_no(true); break;
+            case 2: dialogs.answer_yes_no(false); break;
+            case 3: dialogs.cancel(); break;
+            default: break;
         }
     }
 };
@@ -152,6 +155,45 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
     if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
 
     DialogOverlay overlay;
+    bool quit = false;
+    const bool ko = s.device && s.device->language() == "ko";
+    // A modal question stops the game: the room is drawn as it stands under the question
+    // until the player answers (the back key or closing the window answers no).
+    dialogs.set_modal([&](const std::string& text) {
+        OpenDialog q;
+        q.id = -1;
+        q.kind = DialogKind::question;
+        q.text = text;
+        DialogOverlay modal;
+        int answer = -1;
+        while (answer < 0) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                canvas->handle_event(e);
+                if (e.type == SDL_QUIT) {
+                    quit = true;
+                    answer = 2;
+                } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+                    double x = 0, y = 0;
+                    to_room(canvas->renderer(), e.button.x, e.button.y, x, y);
+                    const int a = modal.press(x, y);
+                    if (a == 1 || a == 2) answer = a;
+                } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) answer = 2;
+                    else if (e.key.keysym.sym == SDLK_RETURN) answer = 1;
+                }
+            }
+            rt.draw(*canvas);
+            modal.draw(*canvas, q, ko);
+            canvas->present();
+            SDL_Delay(16);
+        }
+        // Keys and touches held when the question came are let go.
+        for (int t = 0; t < kTouchCount; ++t)
+            if (rt.input().touch[t].held) rt.input().release(t, rt.input().touch[t].x, rt.input().touch[t].y);
+        for (int k = 0; k < static_cast<int>(Key::count); ++k) rt.input().key_up(static_cast<Key>(k));
+        return answer == 1;
+    });
     rt.on_frame_start = [&] { pump_async(s, rt); };
     rt.start(run.first_room);
     if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
@@ -159,7 +201,6 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
 
     Uint64 next = SDL_GetPerformanceCounter();
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    bool quit = false;
     while (!quit && !rt.ended() && !(s.device && s.device->game_ended())) {
         SDL_Event e;
         const OpenDialog* open = dialogs.open_dialog();
@@ -177,7 +218,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button != SDL_BUTTON_LEFT) break;
                     to_room(canvas->renderer(), e.button.x, e.button.y, x, y);
-                    if (open) overlay.press(dialogs, *open, x, y);
+                    if (open) overlay.apply(dialogs, *open, overlay.press(x, y));
                     else rt.input().press(0, x, y);
                     break;
                 case SDL_MOUSEMOTION:
@@ -199,7 +240,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
                     // Touch points 1 to 4; the mouse is point 0.
                     const int t = 1 + static_cast<int>(e.tfinger.fingerId % (kTouchCount - 1));
                     if (e.type == SDL_FINGERDOWN) {
-                        if (open) overlay.press(dialogs, *open, x, y);
+                        if (open) overlay.apply(dialogs, *open, overlay.press(x, y));
                         else rt.input().press(t, x, y);
                     } else if (e.type == SDL_FINGERMOTION) {
                         rt.input().move(t, x, y);
@@ -243,10 +284,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
         if (quit) break;
         if (!open) rt.frame();
         rt.draw(*canvas);
-        if ((open = dialogs.open_dialog())) {
-            const bool ko = s.device && s.device->language() == "ko";
-            overlay.draw(*canvas, *open, ko);
-        }
+        if ((open = dialogs.open_dialog())) overlay.draw(*canvas, *open, ko);
         canvas->present();
         // Pace frames at the room's speed.
         const int fps = rt.has_room() && rt.room().speed > 0 ? rt.room().speed : 30;
@@ -256,6 +294,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
         else next = now;
     }
     if (run.on_suspend) run.on_suspend();
+    dialogs.set_modal(nullptr);
     rt.on_frame_start = nullptr;
     set_audio_sink(nullptr);
     canvas.reset();
