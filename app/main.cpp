@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/core_settings.h"
 #include "core/global.h"
 #include "core/game.h"
 #include "engine/gml.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
 
     rng().set_seed(static_cast<std::uint64_t>(seed));
     register_game();
+    set_core_settings(settings);
     if (headless) {
         HttpOptions http;
         http.await_answers = true;

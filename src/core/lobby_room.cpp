@@ -1,3 +1,4 @@
+#include "core/global_farm_object.h"
 #include "engine/room.h"
 
 namespace zembo {
@@ -7,6 +8,7 @@ static const RoomEntry lobby_room([] {
     RoomDef d;
     d.name = "GAME_LOBBY";
     d.background_colour = make_colour_rgb(40, 44, 60);
+    d.place<global_farm_object>(0, 0);
     return d;
 });
 

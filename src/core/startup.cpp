@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/global.h"
+#include "core/real_time.h"
 #include "core/save.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
@@ -35,14 +36,6 @@ void global_var::room_start() {
     }
     runtime().room_goto("GAME_LOBBY");
 }
-
-void real_time::create() { persistent = true; }
-
-void real_time::game_start() {
-    global.realTime = 0;
-    global.timeStatus = -1;
-}
-
 
 static const RoomEntry start_room([] {
     RoomDef d;

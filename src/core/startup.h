@@ -13,14 +13,6 @@ public:
     void room_start() override;
 };
 
-// The web time client; it lives on across every room (persistent).
-class real_time : public Instance {
-    ZEMBO_KIND(real_time, Instance)
-public:
-    void create() override;
-    void game_start() override;
-};
-
 // Name of the first room of every launch.
 inline constexpr const char* kStartRoom = "START_ROOM";  // kFirstRoom of core/game.h
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/instance.h"
@@ -126,12 +127,25 @@ public:
         return first<T>() != nullptr;
     }
     // Reading a field through a kind: the first instance's value, or `fallback` when none lives.
+    // Name the kind when the field is inherited: get<ui_ticket>(&ui_ticket::uiTextValue, "")
+    // reads ui_tickets only, where the deduced form would read any control.
+    template <typename T, typename M, typename B>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    M get(M B::*field, M fallback) const {
+        T* p = first<T>();
+        return p ? p->*field : fallback;
+    }
     template <typename T, typename M>
     M get(M T::*field, M fallback) const {
         T* p = first<T>();
         return p ? p->*field : fallback;
     }
     // Writing a field through a kind sets it on every instance (a no-op when none lives).
+    template <typename T, typename M, typename B, typename V>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    void set(M B::*field, V value) {
+        each<T>([&](T& t) { t.*field = static_cast<M>(value); });
+    }
     template <typename T, typename M, typename V>
     void set(M T::*field, V value) {
         each<T>([&](T& t) { t.*field = static_cast<M>(value); });

@@ -360,3 +360,13 @@ TEST(NumberRules, RandomRoundingDivisionText) {
     EXPECT_EQ(num_text(12), "12");
     EXPECT_EQ(num_text(-3), "-3");
 }
+
+TEST_F(RuntimeTest, FieldsThroughAKindNameThatKindEvenWhenInherited) {
+    rt.start("T_ROOM_B");
+    auto* base = rt.room().create<t_base>(0, 0);
+    auto* child = rt.room().create<t_child>(0, 0);
+    rt.room().set<t_child>(&t_child::value, 5);  // the field is t_base's; only the child changes
+    EXPECT_EQ(base->value, 7);
+    EXPECT_EQ(child->value, 5);
+    EXPECT_EQ(rt.room().get<t_child>(&t_child::value, -1), 5);
+}

@@ -1,0 +1,10 @@
+#include "core/neighbours.h"
+
+namespace zembo {
+
+CoreNeighbours& core_neighbours() {
+    static CoreNeighbours n;
+    return n;
+}
+
+}  // namespace zembo

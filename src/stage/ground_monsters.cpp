@@ -1,0 +1,570 @@
+#include "stage/ground_monsters.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/collision.h"
+#include "engine/gml.h"
+#include "engine/particles.h"
+#include "engine/room.h"
+#include "engine/runtime.h"
+#include "engine/sprite.h"
+#include "hero/obj_stickman.h"
+#include "stage/main_ui_control.h"
+#include "stage/obj_screen.h"
+#include "stage/pickups.h"
+
+namespace zembo {
+
+namespace {
+
+constexpr Colour kCaptureRing = 65535;  // yellow
+constexpr Colour kLungeRed = 255;
+constexpr double kLungeReach = 70;
+constexpr double kRearmGap = 100;
+constexpr double kFarRemoval = 600;
+
+const Sprite* sprite_of(const std::string& name) { return sprite_find(name); }
+
+// A death: the controller's tallies and the HUD count of monsters gone.
+void count_gone(Room& r) {
+    if (main_ui_control* c = r.first<main_ui_control>()) {
+        c->monster_number -= 1;
+        c->monster_number_temp += 1;
+        show_monsters_gone(r, c->monster_number_temp);
+    }
+}
+
+// One of egg, catnip or gold, then maybe a health and a mana potion.
+void ground_drops(Room& r, double px, double py) {
+    if (rng().irandom(150) < 2) {
+        r.create<obj_egg>(px, py);
+    } else if (rng().irandom(120) < 1) {
+        r.create<obj_catnip>(px, py);
+    } else {
+        r.create<obj_gold>(px, py);
+    }
+    if (rng().irandom(100) < 2) r.create<obj_health_potion>(px, py);
+    if (rng().irandom(100) < 3) r.create<obj_mana_potion>(px, py);
+}
+
+// The world's scroll state; still when the room has no screen object.
+double screen_move_bolean(const Room& r) { return r.get(&obj_screen::move_bolean, 2.0); }
+
+long long whole(double v) { return static_cast<long long>(v); }
+
+}  // namespace
+
+double ground_walk_speed(double stage) {
+    if (stage <= 5) return 3;
+    if (stage <= 12) return 4;
+    if (stage <= 20) return 5;
+    return 6;
+}
+
+std::string ground_capture_message(int kind, std::string_view language) {
+    if (language == "ko") return kGroundKinds[static_cast<std::size_t>(kind - 1)].capture_ko;
+    return kGroundCaptureEn;
+}
+
+void ground_monster::create() {
+    const GroundKindRow& r = row();
+    const std::string base = r.sprite;
+    idle_image = sprite_of(base);
+    idle_mirror = sprite_of(base + "_mirror");
+    hit_image = sprite_of(base + "_hit");
+    hit_mirror = sprite_of(base + "_hit_mirror");
+    family = MonsterFamily::ground;
+    skill_rearm_frames = r.skill_rearm_frames;
+    damage_drifts = r.damage_drifts;
+    clears_skill_damage = false;
+    if (r.sets_move_direction) move_direction = 1;
+    str = ground_capture_message(kind_, global.language);
+
+    sprite_index = idle_image;
+    measure_sprite();
+    STAGE_LEVEL(*this, kStageGround);
+    image_speed = 0.2;
+    hspeed = -3;
+    vspeed = -3;
+    gravity = 0.4;
+    gravity_direction = 270;
+}
+
+void ground_monster::alarm(int n) {
+    if (n == kWalkAlarm) {
+        hspeed = -3;
+        return;
+    }
+    obj_enemy_parent::alarm(n);
+}
+
+void ground_monster::step() { monster_step(*this, kind_, str); }
+
+void monster_step(ground_monster& m, int kind, const std::string& message) {
+    Room& r = m.room();
+
+    // 1. A cleared run: every remaining monster dies now, with its count and drops.
+    if (global.game_clear == 1) m.enemy_health = 0;
+
+    // 2. Death.
+    if (m.enemy_health <= 0) {
+        count_gone(r);
+        main_ui_control* c = r.first<main_ui_control>();
+        if (static_cast<double>(rng().irandom(150)) <= global.catch_point) {
+            if (global.screen_effect_bolean == 1)
+                runtime().particles().effect_create_above(EffectKind::ring, m.x, m.y, 2, kCaptureRing);
+            capture_bubble(r, message);
+            global.*(kGroundKinds[static_cast<std::size_t>(kind - 1)].farm_count) += 1;
+            if (c) c->result_monster_get += 1;
+            m.destroy();
+        } else {
+            if (c) c->result_monster_kill += 1;
+            m.destroy();
+            r.create<obj_explo>(m.x + m.sw / 2, m.y + m.sh / 2);
+        }
+        ground_drops(r, m.x + m.sprite_width_center, m.y - 20);
+        return;
+    }
+
+    // 3. Sprites: a finished hit animation walks on; walking speeds show the walk facing.
+    const double last = m.image_number() - 1;
+    if (m.sprite_index == m.hit_image && m.image_index >= last) m.show_animation(m.idle_image, 0.2);
+    if (m.sprite_index == m.hit_mirror && m.image_index >= last) m.show_animation(m.idle_mirror, 0.2);
+    if (m.hspeed > 0 && m.hspeed < 7 && m.sprite_index != m.hit_mirror) m.sprite_index = m.idle_mirror;
+    if (m.hspeed < 0 && m.hspeed > -7 && m.sprite_index != m.hit_image) m.sprite_index = m.idle_image;
+
+    obj_stickman* hero = r.first<obj_stickman>();
+
+    // 4. From stage 11 a monster walking the way the hero faces lunges at his back.
+    if (hero && m.attack_bolean == 1 && global.stage_number > 10) {
+        const bool same_way = (m.hspeed > 0 && hero->stickman_direction == 1) ||
+                              (m.hspeed < 0 && hero->stickman_direction == 0);
+        if (same_way && box_gap(m.bbox(), hero->bbox()) <= kLungeReach) {
+            m.attack_bolean = 0;
+            runtime().particles().effect_create_below(EffectKind::ellipse, m.x + m.sprite_width_center,
+                                                      m.y + m.sprite_height_center, 1, kLungeRed);
+            m.motion_set(point_direction(m.x, m.y, hero->x, hero->y),
+                         static_cast<double>(rng().irandom_range(11, 12)));
+        }
+    }
+
+    // 5. Far enough from the hero, the touch and the strike are armed again.
+    if (hero && box_gap(m.bbox(), hero->bbox()) >= kRearmGap) {
+        m.damage_bolean = 1;
+        m.collision_bolean = 1;
+    }
+
+    // 6. Knocked far away: gone, counted toward the quota, no drop.
+    if (gap_to_nearest<object114>(m) > kFarRemoval) {
+        if (main_ui_control* c = r.first<main_ui_control>()) {
+            c->monster_number -= 1;
+            c->monster_number_temp += 1;
+        }
+        m.destroy();
+        return;
+    }
+
+    // 7. Walking.
+    const long long top = whole(ground_walk_speed(global.stage_number));
+    if (m.x > r.width - m.sprite_width()) {
+        m.hspeed = static_cast<double>(rng().irandom_range(-top, -2));
+        m.attack_bolean = 1;
+        m.move_direction = 1;
+    } else if (m.x < 0) {
+        m.hspeed = static_cast<double>(rng().irandom_range(2, top));
+        m.attack_bolean = 1;
+        m.move_direction = 0;
+    }
+    if (m.attack_bolean != 1) return;  // thrown or lunging: keeps its speed until an edge
+    const double scroll = screen_move_bolean(r);
+    if (m.move_direction == 1 && scroll == 1) m.hspeed = -1;
+    if (m.move_direction == 0 && scroll == 0) m.hspeed = 1;
+    if (m.move_direction == 1 && scroll == 2 && m.hspeed > -2)
+        m.hspeed = static_cast<double>(rng().irandom_range(-top, -2));
+    if (m.move_direction == 0 && scroll == 2 && m.hspeed < 2)
+        m.hspeed = static_cast<double>(rng().irandom_range(2, top));
+}
+
+// ---------------------------------------------------------------- touches
+
+static const int reg_contact = collides<ground_monster, obj_parent_player>(
+    [](ground_monster& m, obj_parent_player&) { collision_mon_player(m); });
+static const int reg_hop =
+    collides<ground_monster, obj_block_ground>([](ground_monster& m, obj_block_ground&) { m.ground_hop(); });
+
+static const bool reg_kinds = [] {
+    StageKinds& k = stage_kinds();
+    k.ground = {kind_ref<obj_ground_enemy_01>(), kind_ref<obj_ground_enemy_02>(), kind_ref<obj_ground_enemy_03>(),
+                kind_ref<obj_ground_enemy_04>(), kind_ref<obj_ground_enemy_05>(), kind_ref<obj_ground_enemy_06>(),
+                kind_ref<obj_ground_enemy_07>()};
+    return true;
+}();
+
+// ---------------------------------------------------------------- art
+
+namespace {
+
+// Every monster is drawn facing left (the way it walks in); the mirrors flip it.
+// `bob` is the walk cycle's lift in pixels, `hit` marks the hit animation.
+struct Pose {
+    double bob = 0;
+    double squash = 0;  // pixels taken off the height, spread on the width
+    bool hit = false;
+    int frame = 0;
+};
+
+Pose walk_pose(int frame) {
+    static constexpr double kBob[] = {0, 2, 4, 2};
+    static constexpr double kSquash[] = {3, 1, 0, 1};
+    return Pose{kBob[frame & 3], kSquash[frame & 3], false, frame};
+}
+
+Pose hit_pose(int frame) {
+    static constexpr double kSquash[] = {-4, 6, -2, 3};
+    return Pose{0, kSquash[frame & 3], true, frame};
+}
+
+void fill(Canvas& c, Colour col) { c.set_colour(col); }
+
+void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris = colour::black) {
+    if (hit) {
+        // Screwed-shut eyes: a cross.
+        c.set_colour(colour::black);
+        c.line(x - r, y - r, x + r, y + r, 2.5);
+        c.line(x - r, y + r, x + r, y - r, 2.5);
+        return;
+    }
+    c.set_colour(colour::white);
+    c.circle(x, y, r, false);
+    c.set_colour(iris);
+    c.circle(x - r * 0.35, y + r * 0.1, r * 0.55, false);
+    c.set_colour(colour::white);
+    c.circle(x - r * 0.55, y - r * 0.2, r * 0.18, false);
+    c.set_colour(colour::black);
+    c.circle(x, y, r, true);
+}
+
+void outline_ellipse(Canvas& c, double x1, double y1, double x2, double y2, Colour body, Colour edge) {
+    fill(c, body);
+    c.ellipse(x1, y1, x2, y2, false);
+    fill(c, edge);
+    c.ellipse(x1, y1, x2, y2, true);
+}
+
+void shadow(Canvas& c, double w, double h) {
+    c.set_colour(colour::black);
+    c.set_alpha(0.25);
+    c.ellipse(w * 0.12, h - 6, w * 0.88, h, false);
+    c.set_alpha(1);
+}
+
+// 1. Yellow slime: a wobbling drop of jelly.
+void draw_slime(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const double top = 4 + p.squash;
+    const double spread = p.squash * 0.8;
+    const Colour body = make_colour_rgb(250, 214, 40), edge = make_colour_rgb(170, 120, 0);
+    // The drop's tip, then the wide body, then a flat puddle where it meets the ground.
+    fill(c, body);
+    c.triangle(w * 0.32, top + 18, w * 0.58, top, w * 0.72, top + 18, false);
+    outline_ellipse(c, 2 - spread, top + 10, w - 2 + spread, h - 2, body, edge);
+    fill(c, body);
+    c.ellipse(-2 - spread, h - 14, w + 2 + spread, h - 1, false);
+    fill(c, edge);
+    c.ellipse(-2 - spread, h - 14, w + 2 + spread, h - 1, true);
+    fill(c, body);
+    c.ellipse(2 - spread, top + 14, w - 2 + spread, h - 6, false);
+    c.set_colour(colour::white);
+    c.set_alpha(0.75);
+    c.ellipse(w * 0.58, top + 14, w * 0.80, top + 22, false);
+    c.set_alpha(1);
+    const double ey = top + (h - top) * 0.48;
+    eye(c, w * 0.24, ey, 6, p.hit);
+    eye(c, w * 0.48, ey, 6, p.hit);
+    c.set_colour(make_colour_rgb(150, 70, 0));
+    c.ellipse(w * 0.31, ey + 9, w * 0.41, ey + 15, false);
+}
+
+// 2. Bowl skull: a skull under an upturned gourd bowl, on bony legs.
+void draw_skull(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const double lift = p.bob;
+    const Colour bone = make_colour_rgb(236, 230, 206), bone_edge = make_colour_rgb(120, 110, 90);
+    // Legs.
+    c.set_colour(bone_edge);
+    const double step = (p.frame & 1) ? 4 : -4;
+    c.line(w * 0.38, h - 20, w * 0.32 + step, h - 4, 4);
+    c.line(w * 0.62, h - 20, w * 0.68 - step, h - 4, 4);
+    // Head and jaw.
+    outline_ellipse(c, 6, 16 - lift + p.squash, w - 6, h - 18 - lift, bone, bone_edge);
+    fill(c, bone);
+    c.rectangle(w * 0.22, h - 30 - lift, w * 0.72, h - 18 - lift, false);
+    fill(c, bone_edge);
+    c.rectangle(w * 0.22, h - 30 - lift, w * 0.72, h - 18 - lift, true);
+    for (int i = 1; i < 5; ++i) {
+        const double tx = w * 0.22 + (w * 0.5) * i / 5;
+        c.line(tx, h - 30 - lift, tx, h - 18 - lift, 1.5);
+    }
+    // Sockets with red sparks.
+    const double ey = h * 0.48 - lift + p.squash * 0.5;
+    c.set_colour(make_colour_rgb(30, 20, 20));
+    c.ellipse(w * 0.16, ey - 7, w * 0.40, ey + 7, false);
+    c.ellipse(w * 0.48, ey - 7, w * 0.70, ey + 7, false);
+    if (!p.hit) {
+        c.set_colour(make_colour_rgb(255, 60, 40));
+        c.circle(w * 0.27, ey, 2.5, false);
+        c.circle(w * 0.58, ey, 2.5, false);
+    }
+    c.set_colour(make_colour_rgb(30, 20, 20));
+    c.triangle(w * 0.40, ey + 13, w * 0.46, ey + 6, w * 0.50, ey + 13, false);
+    // The bowl with its handle sticking out behind.
+    const Colour wood = make_colour_rgb(156, 96, 44), wood_edge = make_colour_rgb(90, 50, 20);
+    const double by = 20 - lift + p.squash;
+    fill(c, wood);
+    c.ellipse(2, by - 18, w - 4, by + 6, false);
+    fill(c, wood_edge);
+    c.ellipse(2, by - 18, w - 4, by + 6, true);
+    c.set_colour(wood);
+    c.rectangle(0, by - 3, w, by + 4, false);
+    c.set_colour(wood_edge);
+    c.rectangle(0, by - 3, w, by + 4, true);
+    c.line(w * 0.85, by - 8, w, by - 16, 5);
+}
+
+// 3. One-eyed Clops: a green ball with one great eye, a horn and fangs.
+void draw_clops(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const Colour body = make_colour_rgb(96, 178, 72), edge = make_colour_rgb(40, 90, 30);
+    const double lift = p.bob;
+    // Feet.
+    fill(c, edge);
+    c.ellipse(w * 0.18, h - 12, w * 0.42, h - 2, false);
+    c.ellipse(w * 0.58, h - 12, w * 0.82, h - 2, false);
+    // Horn.
+    c.set_colour(make_colour_rgb(240, 232, 200));
+    c.triangle(w * 0.40, 18 - lift + p.squash, w * 0.52, 0 - lift + p.squash, w * 0.60, 18 - lift + p.squash,
+               false);
+    outline_ellipse(c, 4 - p.squash * 0.5, 12 - lift + p.squash, w - 4 + p.squash * 0.5, h - 8, body, edge);
+    c.set_colour(make_colour_rgb(150, 210, 120));
+    c.ellipse(w * 0.25, h * 0.55, w * 0.75, h - 14, false);
+    eye(c, w * 0.42, h * 0.40 - lift + p.squash * 0.5, 13, p.hit, make_colour_rgb(150, 30, 30));
+    // Mouth with fangs.
+    const double my = h * 0.66 - lift * 0.5;
+    c.set_colour(make_colour_rgb(60, 20, 20));
+    c.ellipse(w * 0.24, my - 4, w * 0.56, my + 6, false);
+    c.set_colour(colour::white);
+    c.triangle(w * 0.28, my - 4, w * 0.32, my + 4, w * 0.36, my - 4, false);
+    c.triangle(w * 0.44, my - 4, w * 0.48, my + 4, w * 0.52, my - 4, false);
+}
+
+// 4. Perori: a pink round licker with a long tongue and ears.
+void draw_perori(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const Colour body = make_colour_rgb(244, 130, 180), edge = make_colour_rgb(160, 50, 100);
+    const double lift = p.bob;
+    // Ears.
+    fill(c, body);
+    c.triangle(w * 0.18, 22 - lift, w * 0.22, 2 - lift, w * 0.40, 16 - lift, false);
+    c.triangle(w * 0.60, 16 - lift, w * 0.78, 2 - lift, w * 0.82, 22 - lift, false);
+    fill(c, edge);
+    c.triangle(w * 0.18, 22 - lift, w * 0.22, 2 - lift, w * 0.40, 16 - lift, true);
+    c.triangle(w * 0.60, 16 - lift, w * 0.78, 2 - lift, w * 0.82, 22 - lift, true);
+    outline_ellipse(c, 6 - p.squash * 0.5, 10 - lift + p.squash, w - 6 + p.squash * 0.5, h - 4, body, edge);
+    // Eyes closed in delight (or crossed when hit).
+    const double ey = h * 0.40 - lift + p.squash * 0.5;
+    if (p.hit) {
+        eye(c, w * 0.30, ey, 5, true);
+        eye(c, w * 0.54, ey, 5, true);
+    } else {
+        c.set_colour(colour::black);
+        c.line(w * 0.24, ey + 2, w * 0.30, ey - 3, 2.5);
+        c.line(w * 0.30, ey - 3, w * 0.36, ey + 2, 2.5);
+        c.line(w * 0.48, ey + 2, w * 0.54, ey - 3, 2.5);
+        c.line(w * 0.54, ey - 3, w * 0.60, ey + 2, 2.5);
+    }
+    // Blush.
+    c.set_colour(make_colour_rgb(255, 90, 120));
+    c.set_alpha(0.6);
+    c.circle(w * 0.20, ey + 10, 4, false);
+    c.circle(w * 0.66, ey + 10, 4, false);
+    c.set_alpha(1);
+    // The tongue, licking out to the left.
+    const double ty = h * 0.64 - lift * 0.5;
+    const double reach = (p.frame & 1) ? 6 : 0;
+    c.set_colour(make_colour_rgb(220, 30, 60));
+    c.ellipse(-2 - reach, ty - 4, w * 0.40, ty + 8, false);
+    c.set_colour(make_colour_rgb(140, 10, 30));
+    c.line(2 - reach, ty + 2, w * 0.30, ty + 2, 1.5);
+}
+
+// 5. Red Zeppy: a horned red imp with flapping bat wings.
+void draw_zeppy(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const Colour body = make_colour_rgb(214, 44, 40), edge = make_colour_rgb(110, 10, 10);
+    const Colour wing = make_colour_rgb(120, 20, 40);
+    const double lift = p.bob;
+    const double flap = (p.frame & 1) ? -10 : 4;
+    // Wings behind.
+    c.set_colour(wing);
+    c.triangle(w * 0.55, h * 0.42 - lift, w + 0, h * 0.20 - lift + flap, w * 0.88, h * 0.62 - lift, false);
+    c.triangle(w * 0.45, h * 0.42 - lift, w * 0.72, h * 0.08 - lift + flap, w * 0.70, h * 0.55 - lift, false);
+    // Tail.
+    c.set_colour(edge);
+    c.line(w * 0.75, h - 16, w - 2, h - 26, 3);
+    c.triangle(w - 8, h - 30, w, h - 34, w - 2, h - 22, false);
+    // Body: a pear.
+    outline_ellipse(c, 10 - p.squash * 0.5, 16 - lift + p.squash, w - 14 + p.squash * 0.5, h - 6, body, edge);
+    // Horns.
+    c.set_colour(make_colour_rgb(60, 30, 30));
+    c.triangle(w * 0.18, 24 - lift + p.squash, w * 0.14, 4 - lift + p.squash, w * 0.32, 18 - lift + p.squash, false);
+    c.triangle(w * 0.48, 18 - lift + p.squash, w * 0.62, 2 - lift + p.squash, w * 0.64, 22 - lift + p.squash, false);
+    const double ey = h * 0.42 - lift + p.squash * 0.5;
+    eye(c, w * 0.28, ey, 6, p.hit, make_colour_rgb(230, 170, 0));
+    eye(c, w * 0.50, ey, 6, p.hit, make_colour_rgb(230, 170, 0));
+    // Grin.
+    c.set_colour(colour::black);
+    c.line(w * 0.24, ey + 14, w * 0.38, ey + 18, 2);
+    c.line(w * 0.38, ey + 18, w * 0.52, ey + 14, 2);
+}
+
+// 6. Blue Fuzzle: a round blue furball.
+void draw_fuzzle(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const Colour fur = make_colour_rgb(60, 110, 226), dark = make_colour_rgb(24, 50, 140);
+    const double lift = p.bob;
+    const double cx = w / 2, cy = (h - 4) / 2 + 4 - lift * 0.5 + p.squash * 0.5;
+    const double rx = w / 2 - 8 + p.squash * 0.4, ry = (h - 4) / 2 - 8 - p.squash * 0.5;
+    // Tufts around the edge, wiggling with the walk.
+    const double twist = p.frame * 11.0;
+    c.set_colour(dark);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 360.0 / 14 + twist;
+        c.circle(cx + dcos(a) * rx, cy - dsin(a) * ry, 8, false);
+    }
+    c.set_colour(fur);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 360.0 / 14 + twist;
+        c.circle(cx + dcos(a) * (rx - 2), cy - dsin(a) * (ry - 2), 7, false);
+    }
+    c.ellipse(cx - rx, cy - ry, cx + rx, cy + ry, false);
+    c.set_colour(make_colour_rgb(140, 180, 250));
+    c.ellipse(cx - rx * 0.55, cy, cx + rx * 0.35, cy + ry * 0.8, false);
+    eye(c, cx - rx * 0.45, cy - ry * 0.25, 8, p.hit);
+    eye(c, cx + rx * 0.02, cy - ry * 0.25, 8, p.hit);
+    c.set_colour(dark);
+    c.circle(cx - rx * 0.22, cy + ry * 0.28, 3, false);
+}
+
+// 7. Stone Golem: a heavy purple rock with glowing eyes and fists.
+void draw_golem(Canvas& c, double w, double h, const Pose& p) {
+    shadow(c, w, h);
+    const Colour rock = make_colour_rgb(124, 84, 164), dark = make_colour_rgb(62, 36, 90);
+    const Colour light = make_colour_rgb(168, 130, 204);
+    const double lift = p.bob * 0.5;
+    // Legs.
+    c.set_colour(dark);
+    const double step = (p.frame & 1) ? 3 : -3;
+    c.round_rect(w * 0.24 + step, h - 18, w * 0.42 + step, h - 2, 4, false);
+    c.round_rect(w * 0.58 - step, h - 18, w * 0.76 - step, h - 2, 4, false);
+    // Body.
+    c.set_colour(rock);
+    c.round_rect(w * 0.14 - p.squash * 0.5, 14 - lift + p.squash, w * 0.86 + p.squash * 0.5, h - 14, 14, false);
+    c.set_colour(dark);
+    c.round_rect(w * 0.14 - p.squash * 0.5, 14 - lift + p.squash, w * 0.86 + p.squash * 0.5, h - 14, 14, true);
+    // Cracks and plates.
+    c.set_colour(light);
+    c.round_rect(w * 0.24, 22 - lift + p.squash, w * 0.60, 36 - lift + p.squash, 5, false);
+    c.set_colour(dark);
+    c.line(w * 0.62, h * 0.55, w * 0.72, h * 0.66, 2);
+    c.line(w * 0.72, h * 0.66, w * 0.68, h * 0.76, 2);
+    // Glowing eyes.
+    const double ey = h * 0.46 - lift + p.squash * 0.5;
+    if (p.hit) {
+        eye(c, w * 0.30, ey, 5, true);
+        eye(c, w * 0.50, ey, 5, true);
+    } else {
+        c.set_colour(make_colour_rgb(255, 150, 30));
+        c.ellipse(w * 0.22, ey - 4, w * 0.38, ey + 4, false);
+        c.ellipse(w * 0.44, ey - 4, w * 0.58, ey + 4, false);
+        c.set_colour(make_colour_rgb(255, 240, 160));
+        c.circle(w * 0.28, ey, 2, false);
+        c.circle(w * 0.50, ey, 2, false);
+    }
+    // Fists.
+    c.set_colour(rock);
+    c.circle(w * 0.10, h * 0.62 - lift + step, 10, false);
+    c.circle(w * 0.90, h * 0.62 - lift - step, 10, false);
+    c.set_colour(dark);
+    c.circle(w * 0.10, h * 0.62 - lift + step, 10, true);
+    c.circle(w * 0.90, h * 0.62 - lift - step, 10, true);
+}
+
+using MonsterArt = void (*)(Canvas&, double, double, const Pose&);
+
+struct ArtRow {
+    MonsterArt draw;
+    int w, h;
+};
+
+constexpr ArtRow kArt[7] = {
+    {draw_slime, 64, 56},  {draw_skull, 60, 76},  {draw_clops, 76, 80}, {draw_perori, 70, 68},
+    {draw_zeppy, 72, 78},  {draw_fuzzle, 76, 72}, {draw_golem, 88, 84},
+};
+
+constexpr int kWalkFrames = 4;
+constexpr int kHitFrames = 4;
+
+void draw_monster(Canvas& c, int kind, double w, double h, const Pose& p, bool mirror) {
+    const MonsterArt art = kArt[kind - 1].draw;
+    if (mirror) c.push_transform(w, 0, -1, 1, 0);
+    if (p.hit) {
+        // Knocked back: tilted away, flashing red on alternate frames.
+        c.push_transform(w / 2, h, 1, 1, (p.frame & 1) ? -8 : -4);
+        c.push_transform(-w / 2, -h, 1, 1, 0);
+        if ((p.frame & 1) == 0) c.set_tint(make_colour_rgb(255, 175, 175));
+        art(c, w, h, p);
+        c.set_tint(colour::white);
+        c.pop_transform();
+        c.pop_transform();
+        // Impact stars over the head.
+        c.set_colour(colour::yellow);
+        for (int i = 0; i < 3; ++i) {
+            const double a = p.frame * 40.0 + i * 120.0;
+            const double sx = w * 0.5 + dcos(a) * w * 0.3, sy = 6 - dsin(a) * 4;
+            c.triangle(sx - 4, sy, sx, sy - 5, sx + 4, sy, false);
+            c.triangle(sx - 4, sy - 2, sx, sy + 4, sx + 4, sy - 2, false);
+        }
+    } else {
+        art(c, w, h, p);
+    }
+    if (mirror) c.pop_transform();
+}
+
+struct GroundArtEntries {
+    GroundArtEntries() {
+        for (int k = 1; k <= 7; ++k) {
+            const std::string base = kGroundKinds[static_cast<std::size_t>(k - 1)].sprite;
+            const int w = kArt[k - 1].w, h = kArt[k - 1].h;
+            auto walk = [k](bool mirror) {
+                return [k, mirror](Canvas& c, int f, double w, double h) {
+                    draw_monster(c, k, w, h, walk_pose(f), mirror);
+                };
+            };
+            auto hit = [k](bool mirror) {
+                return [k, mirror](Canvas& c, int f, double w, double h) {
+                    draw_monster(c, k, w, h, hit_pose(f), mirror);
+                };
+            };
+            sprite_register(Sprite{base, w, h, 0, 0, kWalkFrames, {}, walk(false)});
+            sprite_register(Sprite{base + "_mirror", w, h, 0, 0, kWalkFrames, {}, walk(true)});
+            sprite_register(Sprite{base + "_hit", w, h, 0, 0, kHitFrames, {}, hit(false)});
+            sprite_register(Sprite{base + "_hit_mirror", w, h, 0, 0, kHitFrames, {}, hit(true)});
+        }
+    }
+};
+const GroundArtEntries s_ground_art;
+
+}  // namespace
+
+}  // namespace zembo

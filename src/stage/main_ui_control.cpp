@@ -1,0 +1,318 @@
+#include "stage/main_ui_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/global.h"
+#include "core/real_time.h"
+#include "core/save.h"
+#include "engine/gml.h"
+#include "engine/input.h"
+#include "engine/particles.h"
+#include "engine/room.h"
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "hero/obj_stickman.h"
+#include "platform/services.h"
+#include "stage/obj_screen.h"
+#include "ui/obj_ui_label.h"
+#include "ui/ui_bubbles.h"
+#include "ui/ui_counting.h"
+
+namespace zembo {
+
+namespace {
+
+constexpr const char* kStageRoom = "STAGE";
+constexpr const char* kLobbyRoom = "GAME_LOBBY";
+constexpr Colour kPlainBlend = 16777215;
+constexpr Colour kDimBlend = 4210752;  // 64/64/64
+
+// Phase n becomes n + 1 at this many monsters gone; phase 5's threshold is the quota.
+constexpr double kPhaseThreshold[] = {5, 10, 15, 20};
+
+void set_back_blend(Room& r, Colour c) {
+    if (!r.backgrounds.empty()) r.backgrounds[kBackLayer].blend = c;
+}
+
+// The yes/no question of the back key, modal: the game waits for the answer.
+bool ask_yes_no(const std::string& text) {
+    Services* s = current_services();
+    return s && s->dialogs && s->dialogs->question(text);
+}
+
+// A HUD counter counts to `target`.
+template <typename Counter>
+void count_to(Room& r, double target) {
+    r.each<Counter>([target](Counter& l) { l.uiSetScore = target; });
+}
+
+// The hero's combo counter goes with the end of the run.
+void remove_combo_label(Room& r) {
+    if (obj_stickman* h = r.first<obj_stickman>())
+        if (obj_ui_label* l = h->ui_combo.get()) l->destroy();
+}
+
+void play_boss_music() {
+    if (global.sound_bolean != 1) return;
+    if (audio_is_playing("sound_stage")) audio_stop_sound("sound_stage");
+    audio_play_sound("sound_boss", true);
+}
+
+// Commits the pending results of the STAGE run before the save made in that room. The
+// room's one save is the per-room hook's at room end; a save while the game is sent away
+// writes the committed values to the file and puts the record in play back.
+void commit_stage_results() {
+    if (!has_runtime() || !runtime().has_room()) return;
+    Room& r = runtime().room();
+    if (r.name() != kStageRoom) return;
+    // Also a deactivated controller holds results.
+    for (Instance* p : r.list(main_ui_control::kind_info()))
+        if (p->alive()) static_cast<main_ui_control*>(p)->commit_results();
+}
+
+}  // namespace
+
+StageKinds& stage_kinds() {
+    static StageKinds kinds;
+    return kinds;
+}
+
+// ---------------------------------------------------------------- tables
+
+double stage_mon_multi(double stage) {
+    if (stage <= 10) return 3;
+    if (stage <= 30) return 4;
+    return 5;
+}
+
+int stage_boss_index(double stage) {
+    return static_cast<int>(std::min(gml_div(stage, 10), 6.0));
+}
+
+int stage_spawn_kind(double stage) {
+    // The draw reaches 7 from stage 140; the cap gives the seventh kind both top values.
+    const long long top = static_cast<long long>(gml_div(stage, 20));
+    return static_cast<int>(std::min<long long>(rng().irandom_range(0, std::max(0LL, top)), 6));
+}
+
+Item4Row item4_row(double item4_total) {
+    struct Row {
+        double from;
+        Item4Row values;
+    };
+    static constexpr Row kRows[] = {
+        {0, {0, 0}},    {1, {0.05, 0}}, {3, {0.1, 0}}, {5, {0.15, 0}}, {7, {0.2, 0}},
+        {8, {0.25, 0}}, {9, {0.3, 0}},  {10, {0.3, 1}}, {15, {0.5, 1}},
+    };
+    Item4Row out = kRows[0].values;
+    for (const Row& r : kRows)
+        if (item4_total >= r.from) out = r.values;
+    return out;
+}
+
+void skill_cooldown_tick() {
+    double* cooldowns[7] = {&global.skill_fireball_cooltime, &global.skill_storm_cooltime,
+                            &global.skill_punch_cooltime,    &global.skill_sword_cooltime,
+                            &global.skill_blast_cooltime,    &global.skill_lightning_cooltime,
+                            &global.skill_throw_cooltime};
+    for (int k = 0; k < 7; ++k) {
+        if (global.skill_total[k] <= 0) continue;  // not learned: its cooldown stays
+        if (*cooldowns[k] > 0) *cooldowns[k] -= 1;
+        // PENDING(skill buttons): the button's caption shows the seconds left, or "READY"
+        // with the ready icon once the cooldown is 0 or less.
+    }
+}
+
+std::string back_question_text() {
+    return global.language == "ko" ? "로비로 돌아갈까요?" : "Returning to the lobby?";
+}
+
+void show_monsters_gone(Room& r, double count) { count_to<ui_monster>(r, count); }
+
+void capture_bubble(Room& r, const std::string& message) {
+    scr_bubble_attack(r.width / 2.0 - 200, r.height / 2.0 - 100, message, 450, 0, 1);
+}
+
+// ---------------------------------------------------------------- the run
+
+void main_ui_control::create() {
+    Room& r = room();
+    // The room's save commits this run; registered with every run, so nothing that
+    // replaced the hook meanwhile can lose a run's results.
+    set_pre_save_hook(commit_stage_results);
+    setup_background();
+
+    clear_monster = static_cast<double>(rng().irandom_range(25, 40));
+    time_01 = 90;
+    global.game_clear = 0;
+    global.game_failed = 0;
+    result_money = result_egg = result_monster_kill = result_monster_get = 0;
+
+    set_alarm_seconds(kTickAlarm, 1);
+    set_alarm(kEffectsClearAlarm, kEffectsClearFrames);
+
+    monster_number = 1;
+    air_monster_number = 1;
+    mon_multi = stage_mon_multi(global.stage_number);
+    phase_number = 1;
+    summon_enemy = 0;
+    air_summon_enemy = 0;
+    monster_number_temp = 0;
+
+    const StageKinds& kinds = stage_kinds();
+    ground_enemy = kinds.ground;
+    air_enemy = kinds.air;
+    boss_enemy = kinds.boss;
+    boss = stage_boss_index(global.stage_number);
+
+    r.create<obj_stickman>(r.width / 2.0, r.height / 2.0);
+    if (global.pet_attack_damage > 0 && kinds.pet) kinds.pet.create(r, r.width / 2.0, r.height / 2.0);
+
+    global.item04_option = 0;
+    global.auto_loot = 0;
+    const Item4Row row = item4_row(global.item_total[4]);
+    global.item04_option = row.item04_option;
+    global.auto_loot = row.auto_loot;
+}
+
+void main_ui_control::setup_background() {
+    Room& r = room();
+    const int pick = static_cast<int>(rng().irandom(static_cast<long long>(kStageBackgrounds.size()) - 1));
+    if (!r.backgrounds.empty()) r.backgrounds[kBackLayer].sprite = stage_background_name(kStageBackgrounds[pick]);
+}
+
+void main_ui_control::alarm(int n) {
+    switch (n) {
+        case kTickAlarm: one_second_tick(); break;
+        case kGroundGateAlarm: summon_enemy = 0; break;
+        case kAirGateAlarm: air_summon_enemy = 0; break;
+        case kEffectsClearAlarm:
+            runtime().particles().effect_clear();
+            set_alarm(kEffectsClearAlarm, kEffectsClearFrames);
+            break;
+        default: break;
+    }
+}
+
+void main_ui_control::step() {
+    Room& r = room();
+
+    // 1. The back key asks before leaving, during the run and on the result alike.
+    if (runtime().input().key_pressed(Key::back)) {
+        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoom);
+    }
+
+    // 2. Cleared: the result comes up once (with the next stage unlocked), and its
+    // counters follow the pending results for as long as gold still flies in.
+    if (global.game_clear == 1) {
+        if (!result_shown_) {
+            set_back_blend(r, kPlainBlend);
+            show_result(true);
+            global.stage_number += 1;
+        }
+        update_result_counters();
+        remove_combo_label(r);
+    }
+
+    // 3. Failed: the result comes up once, dimmed, with its counters set once.
+    if (global.game_failed == 1 && !result_shown_) {
+        set_back_blend(r, kDimBlend);
+        show_result(false);
+        update_result_counters();
+        remove_combo_label(r);
+    }
+
+    // 4. The live run, while the hero is there.
+    if (global.game_clear != 0 || global.game_failed != 0) return;
+    if (!r.exists<obj_parent_player>()) return;
+
+    if (time_01 <= 0) {
+        obj_stickman* hero = r.first<obj_stickman>();
+        // The hero's own step then fails the run.
+        if (hero && hero->player_health > 0) hero->player_health = 0;
+    }
+    ground_spawn();
+    if (global.stage_number > 10) flier_spawn();
+    advance_phases();
+}
+
+void main_ui_control::ground_spawn() {
+    if (summon_enemy != 0 || monster_number > phase_number * mon_multi) return;
+    const KindRef& kind = ground_enemy[static_cast<std::size_t>(stage_spawn_kind(global.stage_number))];
+    if (!kind) return;
+    summon_enemy = 1;
+    monster_number += 1;
+    const double spawn_x = rng().choose(1280.0, 0.0);
+    kind.create(room(), spawn_x, kSpawnY);
+    set_alarm(kGroundGateAlarm, static_cast<int>(rng().irandom_range(30, 120)));
+}
+
+void main_ui_control::flier_spawn() {
+    if (air_summon_enemy != 0 || air_monster_number > 1) return;
+    const KindRef& kind = air_enemy[static_cast<std::size_t>(stage_spawn_kind(global.stage_number))];
+    if (!kind) return;  // no fliers in the game yet
+    air_summon_enemy = 1;
+    air_monster_number += 1;
+    kind.create(room(), kAirSpawnX, kAirSpawnY);
+    set_alarm(kAirGateAlarm, kAirGateFrames);
+}
+
+void main_ui_control::advance_phases() {
+    // In order, so a skill that clears many monsters at once may pass several phases.
+    for (int p = 1; p <= 4; ++p)
+        if (phase_number == p && monster_number_temp >= kPhaseThreshold[p - 1]) phase_number = p + 1;
+    if (phase_number == 5 && monster_number_temp >= clear_monster) {
+        phase_number = 6;
+        boss_call();
+    }
+}
+
+void main_ui_control::boss_call() {
+    Room& r = room();
+    show_label(r.width / 2.0, r.height / 2.0 - 100, "BOSS", label_style::boss_name(15));
+    play_boss_music();
+    set_back_blend(r, kDimBlend);
+    const KindRef& kind = boss_enemy[static_cast<std::size_t>(std::clamp(static_cast<int>(boss), 0, 6))];
+    if (kind) kind.create(r, kBossX, kBossY);
+}
+
+void main_ui_control::one_second_tick() {
+    // The tick belongs to the live run; once the run has ended it is never armed again.
+    if (global.game_clear != 0 || global.game_failed != 0) return;
+    time_01 -= 1;
+    count_to<ui_time_01>(room(), time_01);
+    skill_cooldown_tick();
+    set_alarm_seconds(kTickAlarm, 1);
+}
+
+void main_ui_control::room_end() {
+    // Once the catch-up of this launch has run, now and then a fresh server time for the next room.
+    if (global.bonus != 0 && rng().irandom(5) < 2) get_time();
+}
+
+void main_ui_control::show_result(bool /*cleared*/) {
+    result_shown_ = true;
+    // The result panel's elements wait inactive in the room.
+    room().activate_all();
+    // PENDING(result panel): after a failure the title becomes "FAILURE" and the "stage"
+    // button's caption "이전단계" / "PREVIOUS".
+}
+
+void main_ui_control::update_result_counters() {
+    // PENDING(result panel): the panel's four counters count to result_money, result_egg,
+    // result_monster_kill and result_monster_get.
+    Room& r = room();
+    count_to<ui_egg>(r, global.egg + result_egg);
+    count_to<ui_gold>(r, global.gold + result_money);
+}
+
+void main_ui_control::commit_results() {
+    global.gold += result_money;
+    global.pickup_gold += result_money;
+    global.egg += result_egg;
+    global.monster_kill += result_monster_kill;
+    global.monster_get += result_monster_get;
+}
+
+}  // namespace zembo

@@ -1,0 +1,351 @@
+#include "ui/ui_listbox_horz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sprite.h"
+#include "platform/services.h"
+#include "ui/ui_label.h"
+
+namespace zembo {
+
+namespace {
+
+// The end arrows: white, so the tint uiScrollColor gives their colour as it is (the
+// kit's own arrow frame is drawn in dark ink, which a tint cannot lighten). 32 pixels
+// with the origin at the top-left: the size the arrows' places at the box's bottom
+// corners are laid out for, so the turned left arrow and the right one line up.
+constexpr const char* kStripArrowSprite = "spr_ui_strip_arrow";
+
+void draw_strip_arrow(Canvas& c, int, double w, double h) {
+    c.set_colour(colour::white);
+    c.triangle(w * 0.28, h * 0.16, w * 0.80, h * 0.5, w * 0.28, h * 0.84, false);
+}
+
+const SpriteEntry s_strip_arrow{Sprite{kStripArrowSprite, 32, 32, 0, 0, 1, {}, draw_strip_arrow}};
+
+HAlign halign_of(int align) { return align == 0 ? HAlign::left : align == 1 ? HAlign::center : HAlign::right; }
+
+std::int64_t now_micros() {
+    Services* s = current_services();
+    return s && s->device ? s->device->micros() : 0;
+}
+
+}  // namespace
+
+int ui_next_pow2(double n) {
+    int p = 1;
+    while (p < n && p < (1 << 30)) p <<= 1;
+    return p;
+}
+
+void ui_listbox_horz::create() {
+    ui_defaults::create();
+    uiAlign = 1;
+    uiAlignV = 2;
+}
+
+// ---- alarms -------------------------------------------------------------------
+
+void ui_listbox_horz::alarm(int n) {
+    if (n != 0) {
+        ui_defaults::alarm(n);
+        return;
+    }
+    notify_owner(uiEventNum, true);
+}
+
+// ---- the touch ------------------------------------------------------------------
+
+void ui_listbox_horz::pointer_pressed(int touch) {
+    if (!handled()) return;
+    base_press();
+    if (mouse_move == 1) return;
+    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
+    mouse_move = 1;
+    first_press = 1;
+    mouse_click = 0;
+    flicked = 0;
+    mouse_origx = mouse_pressedx = tp.x;
+    mouse_pressedy = tp.y;
+    mouse_time = now_micros();
+    drag_touch_ = touch;
+}
+
+void ui_listbox_horz::pointer_held(int touch) {
+    if (!handled() || touch != drag_touch_ || mouse_move != 1 || !scrollable()) return;
+    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
+    drawy += tp.x - mouse_pressedx;
+    mouse_pressedx = tp.x;
+    mouse_pressedy = tp.y;
+}
+
+void ui_listbox_horz::pointer_left(int touch) {
+    if (!handled() || touch != drag_touch_ || mouse_move != 1) return;
+    release_step(runtime().input().touch[static_cast<std::size_t>(touch)].x);
+}
+
+void ui_listbox_horz::pointer_released(int touch) {
+    // Only the touch that pressed here ends here: a finger put down elsewhere, or one
+    // whose drag already ended, must not count as a second tap on a stale press.
+    if (!handled() || touch != drag_touch_ || first_press != 1) return;
+    release_step(runtime().input().touch[static_cast<std::size_t>(touch)].x);
+}
+
+void ui_listbox_horz::release_step(double px) {
+    mouse_move = 0;
+    first_press = 0;
+    rubberbanding = 0;
+    drag_touch_ = -1;
+    if (std::fabs(px - mouse_origx) < kTapSlop) {
+        tap(mouse_origx);
+    } else if (scrollable()) {
+        fling_from_throw(px);
+    }
+}
+
+void ui_listbox_horz::tap(double press_x) {
+    const double p = press_x - x - drawy - uiLeftMargin;
+    // The cells as last drawn; a tap past the last one (cells that do not fill the
+    // box) lands on no cell and leaves the selection as it was.
+    const std::size_t n = std::min(itemspos.size(), items.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (itemspos[i] > p) {
+            itemindex = static_cast<int>(i);
+            break;
+        }
+    }
+    mouse_click = 1;
+    if (uiDelayEvent > 0) set_alarm(0, uiDelayEvent);
+    else notify_owner(uiEventNum, true);  // an alarm of 0 frames would never ring
+    if (ui_defaults* combo = uiComboID.get(); combo && uiEventNum >= 0) combo->user_event(uiEventNum, this);
+    if (alive()) click_sound();
+}
+
+void ui_listbox_horz::fling_from_throw(double px) {
+    const double ms = static_cast<double>(now_micros() - mouse_time) / 1000.0;
+    if (ms < kQuickThrowMs) flicked = std::fabs(50 - ms + 2 * std::fabs(px - mouse_origx));
+    if (px < mouse_origx) flicked = -flicked;
+    if (uiSnapLeft == 1 && uiItemWidth > 0) {
+        const double w = uiItemWidth;
+        const double g = drawy + flicked;
+        double s = ui_div(g, w) * w;
+        if (std::fabs(std::fmod(g, w)) > ui_div(w, 2)) s -= w;
+        flicked = s - drawy;
+    }
+}
+
+// ---- every step -------------------------------------------------------------------
+
+void ui_listbox_horz::step() {
+    // A drag whose finger went up off the strip (moved out and lifted in one frame, or
+    // lifted while the strip was disabled) ends now rather than holding the strip.
+    if (mouse_move == 1 && drag_touch_ >= 0 &&
+        !runtime().input().touch[static_cast<std::size_t>(drag_touch_)].held)
+        release_step(runtime().input().touch[static_cast<std::size_t>(drag_touch_)].x);
+
+    if (!uiMemo.empty()) {
+        if (Canvas* m = Canvas::measurer()) {
+            const int saved = m->font();
+            m->set_font(uiFont);
+            items = ui_label_layout(*m, uiMemo, box_width(), 1);
+            m->set_font(saved);
+            drawy = 0;
+            uiMemo.clear();
+        }
+    }
+    if (uiMoveToTop == 1) {
+        drawy = 0;
+        uiMoveToTop = 0;
+    }
+    if (flicked != 0) {
+        if (rubberbanding == 0) {
+            drawy += flicked * 0.15;
+            flicked *= 0.85;
+        } else {
+            flicked = 0;
+        }
+        if (std::fabs(flicked) <= 2) {
+            drawy += flicked;
+            flicked = 0;
+        }
+    }
+    if (mouse_move == 0 && uiCredits == 1) {
+        drawy -= 0.6;
+        if (drawy <= bottomline) {
+            drawy = 0;
+            return;
+        }
+    }
+    if (mouse_move == 0 && drawy > 0) {
+        if (rubberbanding == 0) {
+            rubberbanding = 1;
+            bandstep = ui_div(drawy, 6) + 2;
+        }
+        drawy -= bandstep;
+        if (drawy <= 0) {
+            drawy = 0;
+            rubberbanding = 0;
+            flicked = 0;
+        }
+    }
+    if (mouse_move == 0 && drawy < bottomline && scrollable()) {
+        if (rubberbanding == 0) {
+            rubberbanding = 1;
+            bandstep = std::fabs(ui_div(drawy - bottomline, 6)) + 2;
+        }
+        drawy += bandstep;
+        if (drawy >= bottomline) {
+            drawy = bottomline;
+            rubberbanding = 0;
+            flicked = 0;
+        }
+    }
+    if (mouse_move == 1) {
+        const double pull = ui_div(box_width(), 3);
+        if (drawy < bottomline - pull || drawy > pull) {
+            const double px = drag_touch_ >= 0 ? runtime().input().touch[static_cast<std::size_t>(drag_touch_)].x
+                                               : mouse_pressedx;
+            release_step(px);
+        }
+    }
+}
+
+// ---- drawing ------------------------------------------------------------------------
+
+void ui_listbox_horz::draw_control(Canvas& c) {
+    if (collapsed() || uiVisible == 0) return;
+    const double bw = box_width(), bh = box_height();
+    const double cw = uiItemWidth;
+    const int sw = ui_next_pow2(bw + 2 * cw), sh = ui_next_pow2(bh);
+    if (!CurSurface || !CurSurface->exists() || surface_canvas_ != &c || CurSurface->width() < sw ||
+        CurSurface->height() < sh) {
+        CurSurface = c.create_surface(sw, sh);
+        surface_canvas_ = &c;
+    }
+    // A canvas that refuses surfaces still gets the cells laid out (and renderers
+    // called), drawn fully transparent.
+    const bool drawing = CurSurface && CurSurface->exists();
+    const double alpha = c.alpha();  // the base pass's: the copy carries it, the cells not
+    const double cell_alpha = drawing ? 1 : 0;
+    if (drawing) {
+        c.set_target(CurSurface.get());
+        c.clear(colour::black, 0);
+    }
+    c.set_alpha(cell_alpha);
+
+    const double r = uiDrawSquare == 1 ? 0 : ui_radius(uiRadiusX, uiRadiusY, bw, bh);
+    if (uiDrawBackColor == 1) {
+        c.set_colour(uiBackColor);
+        c.round_rect(0, 0, sw, bh, r, false);
+        c.set_colour(uiBorderBackColor);
+        c.round_rect(0, 0, sw, bh, r, true);
+    }
+    if (uiAutoSelect == 1) itemindex = -1;
+
+    const double left_edge = view_left();
+    const int n = cell_count();
+    itemspos.resize(static_cast<std::size_t>(n));
+    double pos = 0;  // content start of cell i
+    for (int i = 0; i < n; ++i) {
+        const auto ui = static_cast<std::size_t>(i);
+        double width = cw;
+        const bool before = pos < left_edge - cw;
+        const bool after = pos > left_edge + bw + 1;
+        if (uiCustomDrawScript) {
+            if (uiAutoSelect == 1 && itemindex == -1 && pos > left_edge) itemindex = i;
+            if (before || !after) {
+                const std::string_view picture =
+                    ui < sprites.size() && sprite_find(sprites[ui]) ? std::string_view(sprites[ui]) : "";
+                c.set_font(uiFont);
+                c.set_halign(halign_of(uiAlign));
+                c.set_valign(VAlign::top);
+                // Cells left of the window are only measured: the renderer says how wide
+                // they are, drawing nothing.
+                if (before) c.set_alpha(0);
+                const double left = before ? 0 : pos - left_edge + cw;
+                width = uiCustomDrawScript(c, *this, i, left, 0, bh, cw, items[ui], i == itemindex ? 1 : 0, picture);
+                c.set_alpha(cell_alpha);
+            }
+        } else if (!before && !after) {
+            if (uiAutoSelect == 1 && itemindex == -1 && pos > left_edge) itemindex = i;
+            width = draw_builtin_cell(c, i, pos - left_edge + cw, bh, i == itemindex);
+        }
+        itemspos[ui] = pos + width;
+        pos += width;
+    }
+    noscroll = pos < bw ? 1 : 0;
+    bottomline = std::min(0.0, uiLeftMargin != 0 ? -(pos - bw + cw) : -(pos - bw));
+
+    if (drawing) {
+        c.set_target(nullptr);
+        c.set_alpha(alpha);
+        c.draw_surface_part(*CurSurface, static_cast<int>(std::lround(cw)), 0, static_cast<int>(std::lround(bw)),
+                            static_cast<int>(std::lround(bh)), x, y);
+    }
+    c.set_alpha(alpha);
+
+    if (uiDrawBackColor == 1) {
+        c.set_colour(uiBorderBackColor);
+        c.round_rect(x, y, x + bw, y + bh, r, true);
+    }
+    if (!uiTextLabel.empty()) {
+        c.set_font(uiFont);
+        c.set_halign(HAlign::center);
+        c.set_valign(VAlign::top);
+        c.set_colour(uiBorderColor);
+        c.text(x + ui_div(bw, 2), y - c.string_height("Xypg") + 2, uiTextLabel);
+    }
+    draw_arrows(c);
+}
+
+double ui_listbox_horz::draw_builtin_cell(Canvas& c, int i, double left, double h, bool selected) {
+    const double w = uiItemWidth;
+    const auto ui = static_cast<std::size_t>(i);
+    const bool hilite = selected && uiDrawHilite == 1;
+    if (hilite)
+        c.rectangle_colour(left, 0, left + w, h, uiHiliteBackColor, uiHiliteBackColor2, uiHiliteBackColor,
+                           uiHiliteBackColor2, false);
+    if (ui < sprites.size()) {
+        if (const Sprite* spr = sprite_find(sprites[ui])) {
+            double xs = uiSpriteScale, ys = uiSpriteScale, px = left, py = 0;
+            if (uiSpriteScale == 0) {
+                xs = w / spr->width;
+                ys = h / spr->height;
+            } else {
+                const double pw = spr->width * xs, ph = spr->height * ys;
+                px = uiSpriteAlign == 0 ? left + 5 : uiSpriteAlign == 1 ? left + (w - pw) / 2 : left + w - pw;
+                py = uiSpriteAlignV == 0 ? 5 : uiSpriteAlignV == 1 ? (h - ph) / 2 : h - ph;
+            }
+            // At full opacity here: the strip's opacity is applied once, to the whole copy.
+            c.sprite(spr->name, uiSpriteIndex, px + spr->xorigin * xs, py + spr->yorigin * ys, xs, ys, 0,
+                     uiImageBlend, 1);
+        }
+    }
+    c.set_font(uiFont);
+    const std::string cap = trim_to_width(c, items[ui], w, uiXscale);
+    const double th = c.string_height("Xypg");
+    const double tx = uiAlign == 0 ? 5 : uiAlign == 1 ? ui_div(w, 2) : w - 5;
+    const double ty = uiAlignV == 0 ? 5 : uiAlignV == 1 ? ui_div(h - th, 2) : h - th;
+    c.set_halign(halign_of(uiAlign));
+    c.set_valign(VAlign::top);
+    c.set_colour(hilite ? uiHiliteColor : uiTextColor);
+    c.text(left + 2 + tx, ty, cap, uiXscale, uiYscale);
+    if (!selected && uiDrawLines == 1) {
+        c.set_colour(uiBorderBackColor);
+        c.line(left + w - 0.5, 0, left + w - 0.5, h, 1);
+    }
+    return w;
+}
+
+void ui_listbox_horz::draw_arrows(Canvas& c) {
+    if (noscroll != 0 || uiScrollArrows != 1 || uiEnabled != 1) return;
+    curArrowPulse += curArrowSpeed;
+    if (curArrowPulse > 1 || curArrowPulse < 0.3) curArrowSpeed = -curArrowSpeed;
+    const double bw = box_width(), bh = box_height();
+    if (drawy < 0) c.sprite(kStripArrowSprite, 0, x + 30, y + bh - 20, 1, 1, 180, uiScrollColor, curArrowPulse);
+    if (drawy > bottomline)
+        c.sprite(kStripArrowSprite, 0, x + bw - 30, y + bh - 52, 1, 1, 0, uiScrollColor, curArrowPulse);
+}
+
+}  // namespace zembo

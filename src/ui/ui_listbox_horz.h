@@ -1,0 +1,144 @@
+// The horizontal item strip: a row of equal cells in a box, dragged sideways with a
+// finger, flung by a quick flick (it runs on and slows down), springing back when
+// pulled past either end, and selecting the cell that is tapped. Cells are drawn into
+// an off-screen surface, so they are clipped at the box's edges.
+//
+// How a screen uses it (the catalogue screens do exactly this):
+//
+//   auto* s = room.create<ui_listbox_horz>(40, 200);
+//   s->set_size(1200, 300);
+//   s->uiItemWidth = 230;
+//   s->uiDrawLines = 0;
+//   s->uiDrawBackColor = 0;
+//   s->uiScrollColor = colour::white;
+//   s->items   = {"Sword", "Shield", "Ring"};          // one caption per cell
+//   s->sprites = {"spr_sword", "spr_shield", "spr_ring"};  // one picture per cell
+//   s->uiCustomDrawScript = [](Canvas& c, ui_listbox_horz& strip, int i, double left, double top,
+//                              double h, double w, const std::string& caption, int selected,
+//                              std::string_view picture) {
+//       c.sprite(picture, 0, left + w / 2, top + h / 2);  // draws on the strip's surface
+//       c.text(left + w / 2, top + h - 40, caption);
+//       return w;                                         // the width the cell took
+//   };
+//
+// The selection, `itemindex` (-1 = none), changes when a touch is released on the
+// strip, in the pointer phase of the frame, before any step: a screen that looks in
+// its own step for a touch released over the strip reads the new `itemindex` in that
+// same frame. A screen may also set `itemindex` (-1 clears it) and `uiMoveToTop`.
+// An owner (`uiEventObject`, a kind or one instance) is told `uiDelayEvent` frames
+// after a tap; the game's screens give their strips none and read `itemindex`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/ui_defaults.h"
+
+namespace zembo {
+
+class ui_listbox_horz;
+
+// A cell renderer: the canvas (its target is the strip's surface, its font uiFont, its
+// horizontal alignment uiAlign, its vertical one top), the strip, the cell's index, its
+// left and top on the surface, the cell height (the box's), the cell width
+// (uiItemWidth), its caption, 1 when it is selected, and its picture (the sprite name
+// in `sprites`, or empty when there is no such sprite). It draws inside the cell and
+// returns the width the cell took: the next cell starts that much further right. It
+// may leave the drawing colour changed.
+using UiCellRenderer = std::function<double(Canvas& c, ui_listbox_horz& strip, int index, double left, double top,
+                                            double height, double width, const std::string& caption,
+                                            int selected, std::string_view picture)>;
+
+class ui_listbox_horz : public ui_defaults {
+    ZEMBO_KIND(ui_listbox_horz, ui_defaults)
+public:
+    // ---- the cells
+    std::vector<std::string> items{std::string()};    // captions; the count of cells
+    std::vector<std::string> sprites{std::string()};  // pictures by sprite name
+    int itemindex = -1;
+    std::vector<double> itemspos{0};  // right edge of each cell in content pixels, as last drawn
+    double uiItemWidth = 100;
+    UiCellRenderer uiCustomDrawScript;  // empty: the built-in cell drawing
+
+    // ---- scrolling: content pixel L = -(drawy + uiLeftMargin) shows at the box's left
+    double drawy = 0;       // 0: first cell at the left edge; negative: scrolled on
+    double bottomline = 0;  // the least drawy (last cell at the right edge)
+    int noscroll = 0;       // 1 while every cell fits in the box
+    double flicked = 0;     // fling distance still to travel, signed
+    int rubberbanding = 0;
+    double bandstep = 0;
+
+    // ---- the touch
+    int mouse_move = 0;  // 1 while a touch drags the strip
+    double mouse_pressedx = 0, mouse_pressedy = 0;
+    double mouse_origx = 0;
+    std::int64_t mouse_time = 0;  // device microseconds at the press
+    int mouse_click = 0;
+    int first_press = 0;
+
+    // ---- the built-in cell drawing
+    double uiSpriteIndex = 0;
+    int uiSpriteAlign = 1, uiSpriteAlignV = 0;
+    double uiSpriteScale = 1;  // 0 stretches the picture over the cell
+    int uiDrawLines = 1;
+    int uiDrawHilite = 1;
+    int uiDrawSquare = 1;
+
+    // ---- behaviour
+    int uiDelayEvent = 1;           // frames from a tap to the owner's report
+    UiRef<ui_defaults> uiComboID;   // a combo box told of every tap at once
+    std::string uiMemo;             // a text cut into captions at the next step
+    int uiCredits = 0;              // 1: scrolls by itself toward the end, then starts over
+    int uiScrollArrows = 1;
+    Colour uiScrollColor = 4210752;
+    double curArrowPulse = 1, curArrowSpeed = 0.05;
+    int uiMoveToTop = 0;   // request: back to the first cell
+    int uiAutoSelect = 0;  // 1: selects the first cell starting right of the box's left edge
+    int uiSnapLeft = 0;    // 1: every fling ends on a cell boundary
+    double uiLeftMargin = 0;
+
+    // The off-screen surface of the cells; made again whenever the canvas lost it.
+    std::unique_ptr<Surface> CurSurface;
+
+    // ---- events, in frame order
+    void create() override;
+    void alarm(int n) override;
+    void pointer_pressed(int touch) override;
+    void pointer_held(int touch) override;
+    void pointer_left(int touch) override;
+    void pointer_released(int touch) override;
+    void step() override;
+
+    int cell_count() const { return static_cast<int>(items.size()); }
+    bool scrollable() const { return noscroll == 0; }
+    // The content pixel shown at the box's left edge.
+    double view_left() const { return -(drawy + uiLeftMargin); }
+
+    // Distances within which a release is a tap, and under which a throw is quick.
+    static constexpr double kTapSlop = 15;
+    static constexpr double kQuickThrowMs = 160;
+
+protected:
+    void draw_control(Canvas& c) override;
+    void control_destroyed() override { CurSurface.reset(); }
+
+private:
+    // Ends a drag: a tap selects, a throw flings (pointer x `px`).
+    void release_step(double px);
+    void tap(double press_x);
+    void fling_from_throw(double px);
+    double draw_builtin_cell(Canvas& c, int i, double left, double h, bool selected);
+    void draw_arrows(Canvas& c);
+
+    int drag_touch_ = -1;  // the touch that holds the strip
+    const Canvas* surface_canvas_ = nullptr;  // the canvas that made CurSurface
+};
+
+// The least power of two at or above n (1 for n below 1).
+int ui_next_pow2(double n);
+
+}  // namespace zembo
