@@ -83,8 +83,29 @@ std::string num_text(double x) {
 double clamp(double x, double lo, double hi) { return x < lo ? lo : (x > hi ? hi : x); }
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 int sign(double x) { return (x > 0) - (x < 0); }
-double dcos(double deg) { return std::cos(deg * M_PI / 180.0); }
-double dsin(double deg) { return std::sin(deg * M_PI / 180.0); }
+namespace {
+// Quarter turns are exact, so gravity straight down adds nothing sideways.
+bool quarter_turn(double deg, int& q) {
+    const double r = std::fmod(deg, 360.0);
+    const double n = r < 0 ? r + 360.0 : r;
+    if (n == 0 || n == 90 || n == 180 || n == 270) {
+        q = static_cast<int>(n / 90);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+double dcos(double deg) {
+    int q = 0;
+    if (quarter_turn(deg, q)) return q == 0 ? 1 : (q == 2 ? -1 : 0);
+    return std::cos(deg * M_PI / 180.0);
+}
+double dsin(double deg) {
+    int q = 0;
+    if (quarter_turn(deg, q)) return q == 1 ? 1 : (q == 3 ? -1 : 0);
+    return std::sin(deg * M_PI / 180.0);
+}
 double lengthdir_x(double len, double dir) { return len * dcos(dir); }
 double lengthdir_y(double len, double dir) { return -len * dsin(dir); }
 double point_direction(double x1, double y1, double x2, double y2) {

@@ -370,3 +370,14 @@ TEST_F(RuntimeTest, FieldsThroughAKindNameThatKindEvenWhenInherited) {
     EXPECT_EQ(child->value, 5);
     EXPECT_EQ(rt.room().get<t_child>(&t_child::value, -1), 5);
 }
+
+TEST_F(RuntimeTest, GravityStraightDownAddsNothingSideways) {
+    rt.start("T_ROOM_B");
+    auto* m = rt.room().create<t_mover>(100, 100);
+    m->gravity = 0.5;
+    for (int i = 0; i < 10; ++i) rt.frame();
+    EXPECT_EQ(m->hspeed, 0.0);
+    EXPECT_EQ(m->x, 100.0);
+    EXPECT_EQ(lengthdir_x(3, 90), 0.0);
+    EXPECT_EQ(lengthdir_y(3, 180), 0.0);
+}

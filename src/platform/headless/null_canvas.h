@@ -9,7 +9,7 @@
 
 namespace zembo {
 
-class NullCanvas final : public Canvas {
+class NullCanvas : public Canvas {
 public:
     void rectangle(double x1, double y1, double x2, double y2, bool outline) override;
     void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2, Colour c3, Colour c4,
