@@ -263,33 +263,52 @@ void ui_bubble::layout() {
     if (uiAutoDestroy == 1) set_alarm(kBubbleCloseAlarm, close_frames(last_st));
 }
 
+void ui_bubble::place_text(Canvas& c, ui_label& l, double bx, double by) const {
+    // The text scales about the zoomed box as the image does: its anchor and its first
+    // line's top keep their place in the bubble at every size, so the popping text stays
+    // inside the popping bubble. At full size this is the laid-out place.
+    const double zoom = curZoomFactor;
+    const double lw = l.box_width();
+    const double anchor = l.uiAlign == 0 ? 5 : l.uiAlign == 1 ? ui_div(lw, 2) : lw - 8;
+    l.x = bx + (l.xstart + anchor - x) * zoom - anchor;
+    // The label centres a single line in its box by a margin that depends on its scale.
+    const double line_h = UiLabelCommon::sample_height(c, l.uiFont);
+    auto margin = [&](double ys) {
+        if (l.uiCenterWrap != 1 && l.numitems != 1) return 0.0;
+        const double block = l.numitems * (line_h * ys + l.uiLineSpacing);
+        return ui_div(l.box_height() - block * ys, 2);
+    };
+    const double ys = l.uiYscale + uiAniPulse;
+    l.y = by + (l.ystart + margin(l.uiYscale) - y) * zoom - margin(ys);
+}
+
 void ui_bubble::draw_control(Canvas& c) {
     if (collapsed() || uiVisible == 0) return;
     curZoomFactor = uiZoomFactor + uiAniPulse;
     curAlpha = uiAlpha - uiAniFading;
     curRot = uiAngle + uiAniWobble;
-    ui_label* l = label();
-    if (l) {
-        // Passed on now, so the text keeps step with the bubble in this very frame.
-        l->uiAlpha = uiAlpha;
-        l->uiAniPulse = uiAniPulse;
-        l->uiAniFading = uiAniFading;
-    }
     const double w = box_width(), h = box_height();
     const double zx = ui_div(w - w * curZoomFactor, 2);
     const double zy = ui_div(h - h * curZoomFactor, 2);
-    if (l) l->y = l->ystart + zy;
 
     // The box stands on its side of the point, so touches hit the drawn bubble.
     const bool below = uiBubblePos == 1 || uiBubblePos == 2;
     const bool left = uiBubblePos == 2 || uiBubblePos == 3;
     x = left ? drawX - w : drawX;
     y = below ? drawY : drawY - h;
+    const double bx = x + zx, by = y + zy;
+
+    if (ui_label* l = label()) {
+        // Passed on now, so the text keeps step with the bubble in this very frame.
+        l->uiAlpha = uiAlpha;
+        l->uiAniPulse = uiAniPulse;
+        l->uiAniFading = uiAniFading;
+        place_text(c, *l, bx, by);
+    }
     // Not laid out yet: nothing to show.
     if (!uiTextValue.empty() || last_st.empty()) return;
 
     const double zw = w * curZoomFactor, zh = h * curZoomFactor;
-    const double bx = x + zx, by = y + zy;
     const Sprite* img = uiBubbleSprite.empty() ? nullptr : sprite_find(uiBubbleSprite);
     if (img && img->width > 0 && img->height > 0) {
         // Mirrored so the tail points at the point from every side.

@@ -42,9 +42,9 @@ public:
     double curZoomFactor = 1, curAlpha = 1, curRot = 0;
 
     void create() override;
-    void step() override;
-    void alarm(int n) override;
+    void alarm(int n) override;  // the close timer
     void pointer_released(int touch) override;
+    void step() override;        // layout of a new text; removal once closed and invisible
     void room_end() override;
     // The whole drawn bubble, wherever its placement put it.
     bool hit_test(double px, double py) const override;
@@ -63,6 +63,7 @@ protected:
 private:
     void layout();
     void measure_text_area();
+    void place_text(Canvas& c, ui_label& l, double bx, double by) const;
     double area_left_ = 10, area_top_ = 10;  // text area offsets inside the box
 };
 

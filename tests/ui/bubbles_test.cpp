@@ -212,6 +212,30 @@ TEST_F(BubbleTest, DrawsItsImageMirroredForThePlacementWithOutlinedText) {
     }
 }
 
+TEST_F(BubbleTest, PoppingTextStaysInsideThePoppingBubble) {
+    for (int pos = 0; pos < 4; ++pos) {
+        f.room().destroy_all<ui_bubble>();
+        scr_bubble_attack(600, 360, "Not enough gold", 450, pos, 0);
+        ui_bubble* b = only_bubble();
+        for (int k = 1; k <= 32; ++k) {
+            f.frames(1);
+            RecordingCanvas rc;
+            f.rt.draw(rc);
+            const auto text = rc.in_colour(colour::white);
+            if (text.empty()) continue;  // not laid out yet, or too small
+            const double zoom = b->curZoomFactor, w = b->box_width(), h = b->box_height();
+            const double left = b->x + ui_div(w - w * zoom, 2), top = b->y + ui_div(h - h * zoom, 2);
+            const double line = UiLabelCommon::sample_height(f.canvas, 1) * text[0].yscale;
+            EXPECT_NEAR(text[0].x, left + w * zoom / 2, 1.0) << "pos " << pos << " frame " << k;
+            EXPECT_GE(text[0].y, top) << "pos " << pos << " frame " << k;
+            EXPECT_LE(text[0].y + line, top + h * zoom) << "pos " << pos << " frame " << k;
+        }
+        f.frames(3);
+        EXPECT_DOUBLE_EQ(b->curZoomFactor, 1) << "popped up";
+        EXPECT_DOUBLE_EQ(b->label()->y, b->label()->ystart) << "at rest where it was laid out";
+    }
+}
+
 TEST_F(BubbleTest, FadingBubbleDrawsItsImageAtItsOwnAlphaOnce) {
     scr_bubble_attack(600, 360, "Hello", 450, 0, 0);
     ui_bubble* b = only_bubble();

@@ -8,6 +8,7 @@
 #include "support/room_fixture.h"
 #include "ui/obj_ui_label.h"
 #include "ui/recording_canvas.h"
+#include "ui/ui_ani_control.h"
 #include "ui/ui_defaults.h"
 
 namespace zembo {
@@ -75,8 +76,10 @@ TEST_F(FloatingLabelTest, HurtNumberRisesThreeAFrameAndGoesThroughTheTop) {
     f.frames(63 - 34);
     ASSERT_NE(low.get(), nullptr);
     EXPECT_DOUBLE_EQ(low->y, 600 - 3 * 63);
+    EXPECT_GT(f.room().count<ui_ani_control>(), 0) << "it pulses";
     f.frames(1);
     EXPECT_EQ(low.get(), nullptr);
+    EXPECT_EQ(f.room().count<ui_ani_control>(), 0) << "its pulse ends with it";
 }
 
 TEST_F(FloatingLabelTest, StrikeFliesAwayFromTheHeroUnderGravity) {
