@@ -101,7 +101,7 @@ public:
     void room_end() override { destroy(); }
 
     bool faces_right() const { return stickman_direction == 1; }
-    // The idle, hurt, ... sprite of his facing.
+    // The standing sprite of his facing.
     const Sprite* idle_for_facing() const { return faces_right() ? idle_image : idle_mirror; }
     // Strike animation 0..3 for his facing.
     const Sprite* strike_sprite(int i) const;

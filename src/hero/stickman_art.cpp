@@ -28,6 +28,10 @@ constexpr Colour kHurtFlash = make_colour_rgb(255, 70, 60);
 constexpr Colour kSpark = make_colour_rgb(255, 214, 60);
 constexpr Colour kGlow = make_colour_rgb(120, 220, 255);
 constexpr Colour kStreak = make_colour_rgb(150, 150, 160);
+// A pale rim around every stroke, so the dark figure reads on the night skies too.
+constexpr Colour kHalo = make_colour_rgb(236, 238, 246);
+constexpr double kHaloWidth = 3;
+constexpr double kHaloAlpha = 0.75;
 
 // Angles in degrees. Limbs are measured from straight down, positive toward the way
 // he faces; the torso from straight up, positive leaning forward.
@@ -65,6 +69,10 @@ public:
     }
     void line(Pt a, Pt b, double w, Colour col) {
         const Pt ma = map(a), mb = map(b);
+        if (halo_) {
+            w += kHaloWidth;
+            col = kHalo;
+        }
         c_.set_colour(col);
         c_.line(ma.x, ma.y, mb.x, mb.y, w);
         c_.circle(ma.x, ma.y, w / 2, false);
@@ -72,9 +80,16 @@ public:
     }
     void disk(Pt q, double r, Colour col, bool outline = false) {
         const Pt m = map(q);
+        if (halo_) {
+            r += kHaloWidth / 2;
+            col = kHalo;
+        }
         c_.set_colour(col);
         c_.circle(m.x, m.y, r, outline);
     }
+    // The rim pass draws every stroke wider in the rim colour, under the figure.
+    void set_halo(bool on) { halo_ = on; }
+    bool halo() const { return halo_; }
     // Forward in the picture: +1 facing right.
     double fwd() const { return mirror_ ? -1 : 1; }
 
@@ -82,6 +97,7 @@ private:
     Canvas& c_;
     const Pose& p_;
     bool mirror_;
+    bool halo_ = false;
 };
 
 struct Joints {
@@ -102,6 +118,59 @@ Joints joints(const Pose& p) {
     j.knee_b = limb_end(j.hip, p.leg_b[0], kThigh);
     j.foot_b = limb_end(j.knee_b, p.leg_b[1], kShin);
     return j;
+}
+
+// The figure's strokes: far limbs (lighter, so it reads in depth), torso, head with its
+// band, then the near limbs.
+void draw_body(Canvas& c, Frame& f, const Joints& j, Colour ink, int frame, bool hurt_eyes) {
+    f.line(j.shoulder, j.elbow_b, 5, kFarInk);
+    f.line(j.elbow_b, j.hand_b, 5, kFarInk);
+    f.line(j.hip, j.knee_b, 6, kFarInk);
+    f.line(j.knee_b, j.foot_b, 6, kFarInk);
+
+    // Torso and head.
+    f.line(j.hip, j.shoulder, 7, ink);
+    f.line(j.shoulder, j.head, 5, ink);
+    // Headband tails flutter behind the head.
+    const double flutter = std::sin(frame * 1.7) * 4;
+    const double back = -1;  // figure space: behind is toward -x before mirroring
+    const Pt knot{j.head.x + back * kHeadR * 0.8, j.head.y - 4};
+    f.line(knot, {knot.x + back * 14, knot.y + 2 + flutter}, 3, kBand);
+    f.line(knot, {knot.x + back * 12, knot.y + 8 - flutter * 0.5}, 3, kBand);
+    f.disk(j.head, kHeadR, ink);
+    f.disk(j.head, kHeadR - 2.5, kSkin);
+    if (f.halo()) {
+        // The rim needs no face.
+        f.line(j.hip, j.knee_f, 6, ink);
+        f.line(j.knee_f, j.foot_f, 6, ink);
+        f.line(j.shoulder, j.elbow_f, 5, ink);
+        f.line(j.elbow_f, j.hand_f, 5, ink);
+        f.disk(j.hand_f, 4, ink);
+        return;
+    }
+    // The band across the forehead.
+    {
+        const Pt a = f.map({j.head.x - kHeadR + 1, j.head.y - 5});
+        const Pt b = f.map({j.head.x + kHeadR - 1, j.head.y - 5});
+        c.set_colour(kBand);
+        c.line(a.x, a.y, b.x, b.y, 4);
+    }
+    // Eyes look the way he faces; crosses when he is hurt or dying.
+    const Pt eye = f.map({j.head.x + 5, j.head.y + 1});
+    c.set_colour(kInk);
+    if (hurt_eyes) {
+        c.line(eye.x - 3, eye.y - 3, eye.x + 3, eye.y + 3, 2);
+        c.line(eye.x - 3, eye.y + 3, eye.x + 3, eye.y - 3, 2);
+    } else {
+        c.ellipse(eye.x - 1.6, eye.y - 3, eye.x + 1.6, eye.y + 3, false);
+    }
+
+    // The near limbs.
+    f.line(j.hip, j.knee_f, 6, ink);
+    f.line(j.knee_f, j.foot_f, 6, ink);
+    f.line(j.shoulder, j.elbow_f, 5, ink);
+    f.line(j.elbow_f, j.hand_f, 5, ink);
+    f.disk(j.hand_f, 4, ink);
 }
 
 // Extras drawn over the figure, by animation.
@@ -131,47 +200,12 @@ void draw_figure(Canvas& c, const Pose& p, bool mirror, int frame, Extra extra, 
         c.circle(m.x, m.y, r * 0.55, false);
     }
 
-    // The far limbs first, lighter, so the figure reads in depth.
-    f.line(j.shoulder, j.elbow_b, 5, kFarInk);
-    f.line(j.elbow_b, j.hand_b, 5, kFarInk);
-    f.line(j.hip, j.knee_b, 6, kFarInk);
-    f.line(j.knee_b, j.foot_b, 6, kFarInk);
-
-    // Torso and head.
-    f.line(j.hip, j.shoulder, 7, ink);
-    f.line(j.shoulder, j.head, 5, ink);
-    // Headband tails flutter behind the head.
-    const double flutter = std::sin(frame * 1.7) * 4;
-    const double back = -1;  // figure space: behind is toward -x before mirroring
-    const Pt knot{j.head.x + back * kHeadR * 0.8, j.head.y - 4};
-    f.line(knot, {knot.x + back * 14, knot.y + 2 + flutter}, 3, kBand);
-    f.line(knot, {knot.x + back * 12, knot.y + 8 - flutter * 0.5}, 3, kBand);
-    f.disk(j.head, kHeadR, ink);
-    f.disk(j.head, kHeadR - 2.5, kSkin);
-    // The band across the forehead.
-    {
-        const Pt a = f.map({j.head.x - kHeadR + 1, j.head.y - 5});
-        const Pt b = f.map({j.head.x + kHeadR - 1, j.head.y - 5});
-        c.set_colour(kBand);
-        c.line(a.x, a.y, b.x, b.y, 4);
-    }
-    // Eyes look the way he faces; crosses when he is hurt or dying.
-    const Pt eye = f.map({j.head.x + 5, j.head.y + 1});
-    c.set_colour(kInk);
-    if (p.hurt_eyes) {
-        c.line(eye.x - 3, eye.y - 3, eye.x + 3, eye.y + 3, 2);
-        c.line(eye.x - 3, eye.y + 3, eye.x + 3, eye.y - 3, 2);
-    } else {
-        c.ellipse(eye.x - 1.6, eye.y - 3, eye.x + 1.6, eye.y + 3, false);
-    }
-
-    // The near limbs.
-    f.line(j.hip, j.knee_f, 6, ink);
-    f.line(j.knee_f, j.foot_f, 6, ink);
-    f.line(j.shoulder, j.elbow_f, 5, ink);
-    f.line(j.elbow_f, j.hand_f, 5, ink);
-    f.disk(j.hand_f, 4, ink);
-
+    c.set_alpha(kHaloAlpha);
+    f.set_halo(true);
+    draw_body(c, f, j, ink, frame, p.hurt_eyes);
+    c.set_alpha(1);
+    f.set_halo(false);
+    draw_body(c, f, j, ink, frame, p.hurt_eyes);
     if (extra == Extra::punch_star || extra == Extra::kick_star) {
         if (strength > 0) {
             const Pt at = f.map(extra == Extra::punch_star ? j.hand_f : j.foot_f);
@@ -412,7 +446,7 @@ Pose die_pose(int frame) {
     const double k = std::min(1.0, frame / 4.0);
     Pose p = hurt_pose(1);
     p.turn = 90 * k;
-    p.drop = 40 * k;
+    p.drop = 36 * k;
     p.leg_f[0] = 30 - 20 * k;
     p.leg_f[1] = 14 - 10 * k;
     p.arm_f[0] = 135 + 20 * k;

@@ -51,17 +51,27 @@ void obj_parent_block::create() {
     visible = false;
 }
 
-void obj_parent_block::span(double x1, double y1, double x2, double y2) {
-    x = x1;
-    y = y1;
-    image_xscale = (x2 - x1) / std::max(1.0, sprite_index ? double(sprite_index->width) : 1.0);
-    image_yscale = (y2 - y1) / std::max(1.0, sprite_index ? double(sprite_index->height) : 1.0);
+namespace {
+
+// Scales an instance of the square block mask over the box (x1, y1) to (x2, y2).
+void stretch_over(Instance& i, double x1, double y1, double x2, double y2) {
+    const double side = i.sprite_index ? i.sprite_index->width : 1;
+    i.x = x1;
+    i.y = y1;
+    i.image_xscale = (x2 - x1) / side;
+    i.image_yscale = (y2 - y1) / side;
 }
+
+}  // namespace
+
+void obj_parent_block::span(double x1, double y1, double x2, double y2) { stretch_over(*this, x1, y1, x2, y2); }
 
 void obj_tile_barrier::create() {
     set_sprite("spr_block");
     visible = false;
 }
+
+void obj_tile_barrier::span(double x1, double y1, double x2, double y2) { stretch_over(*this, x1, y1, x2, y2); }
 
 void obj_block_time::create() { set_sprite("spr_block_time"); }
 
@@ -98,14 +108,8 @@ void add_stage_world(RoomDef& d) {
         b.span(kGroundLeft, kGroundTop, kGroundRight, bottom);
     });
     // Past the spawn points of the tiles on both sides, so a tile leaving the screen ends there.
-    d.place<obj_tile_barrier>(-420, 400, [](obj_tile_barrier& b) {
-        b.image_xscale = 80.0 / 32;
-        b.image_yscale = 320.0 / 32;
-    });
-    d.place<obj_tile_barrier>(1560, 400, [](obj_tile_barrier& b) {
-        b.image_xscale = 80.0 / 32;
-        b.image_yscale = 320.0 / 32;
-    });
+    d.place<obj_tile_barrier>(-420, 400, [](obj_tile_barrier& b) { b.span(-420, 400, -340, 720); });
+    d.place<obj_tile_barrier>(1560, 400, [](obj_tile_barrier& b) { b.span(1560, 400, 1640, 720); });
     d.place<obj_screen>(0, 0);
 }
 
@@ -609,8 +613,8 @@ void draw_back(Canvas& c, const BackTheme& t, double w, double h) {
             stars(c, w, horizon - 60, 160, 20);
             c.set_colour(rgb(250, 245, 210));
             c.circle(980, 130, 50, false);
-            c.set_colour(t.sky_top);
-            c.circle(1004, 116, 44, false);  // the crescent's shadow
+            c.set_colour(merge_colour(t.sky_top, t.sky_bottom, 116 / h));
+            c.circle(1004, 116, 44, false);  // the crescent's shadow, in the sky's colour there
             silhouette(c, w, h, t.far, horizon - 30, {{120, 2, 0.6, true}, {40, 6, 0.1, true}});
             silhouette(c, w, h, t.mid, horizon + 30, {{35, 3, 0.4, false}});
             for (int i = 0; i < 9; ++i)

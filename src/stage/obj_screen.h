@@ -51,6 +51,7 @@ class obj_tile_barrier : public Instance {
 public:
     void create() override;
     void draw(Canvas&) override {}
+    void span(double x1, double y1, double x2, double y2);
 };
 
 // A static block that only shows spr_block_time.

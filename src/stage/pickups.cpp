@@ -16,6 +16,7 @@
 #include "stage/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
 #include "ui/draw_text.h"
+#include "ui/ui_counting.h"
 #include "ui/obj_ui_label.h"
 
 namespace zembo {
@@ -47,14 +48,15 @@ void play(const char* sound) {
     if (sound && global.sound_bolean == 1) audio_play_sound(sound);
 }
 
-
 double choose2(double a, double b) { return rng().irandom(1) == 0 ? a : b; }
 
-// The HUD's gold and egg counters count to these targets.
-// PENDING(ui counters): ui_gold / ui_egg are counting labels of the control kit; their
-// targets are set here once the kit's counter kind exists.
-void count_gold_to(Room&, double /*target*/) {}
-void count_egg_to(Room&, double /*target*/) {}
+// The HUD's gold and egg counters count to these targets (every one the room holds).
+void count_gold_to(Room& r, double target) {
+    r.each<ui_gold>([target](ui_gold& l) { l.uiSetScore = target; });
+}
+void count_egg_to(Room& r, double target) {
+    r.each<ui_egg>([target](ui_egg& l) { l.uiSetScore = target; });
+}
 
 Instance* wave_control(Room& r) {
     const WaveRunLink& w = wave_run_link();
@@ -91,11 +93,15 @@ double coin_worth(double stage_number, double item04_option) {
 }
 
 double health_potion_share(double item1_total) {
-    if (item1_total >= 7) return 0.3;
-    if (item1_total >= 5) return 0.25;
-    if (item1_total >= 3) return 0.2;
-    if (item1_total >= 1) return 0.15;
-    return 0.1;
+    struct Row {
+        double from, share;
+    };
+    // By the total level of artifact 1; each row holds up to the next.
+    static constexpr Row kShares[] = {{0, 0.1}, {1, 0.15}, {3, 0.2}, {5, 0.25}, {7, 0.3}};
+    double share = kShares[0].share;
+    for (const Row& r : kShares)
+        if (item1_total >= r.from) share = r.share;
+    return share;
 }
 
 // ---------------------------------------------------------------- the drop model
@@ -222,6 +228,8 @@ void bouncing_drop::step() {
     if (row().auto_loot && global.auto_loot == 1 && game_over == 0) schedule_homing();
 }
 
+void bouncing_drop::outside_room() { bounce = 0; }
+
 void bouncing_drop::end_step() {
     // The wave drops turn rightward where they touch the room's edge.
     if (!wave_drift_applies()) return;
@@ -231,8 +239,6 @@ void bouncing_drop::end_step() {
     const bool outside = b.right < 0 || b.left > r.width || b.bottom < 0 || b.top > r.height;
     if (!inside && !outside) hspeed = 3;
 }
-
-void bouncing_drop::outside_room() { bounce = 0; }
 
 void bouncing_drop::floor_touch() {
     if (bounce < 0) {

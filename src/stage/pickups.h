@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/instance.h"
 #include "engine/room.h"
@@ -61,8 +60,8 @@ public:
     void create() override;
     void alarm(int n) override;
     void step() override;
-    void end_step() override;
     void outside_room() override;
+    void end_step() override;
     void room_end() override { destroy(); }
 
     // Touching a floor piece: jumps back up while bounces are left.

@@ -9,6 +9,7 @@
 #include "hero/particle_bursts.h"
 #include "stage/pickups.h"
 #include "ui/obj_ui_label.h"
+#include "ui/ui_counting.h"
 #include "world_fixture.h"
 
 namespace zembo::test {
@@ -44,16 +45,18 @@ TEST_F(CollectTest, CoinsEggsAndCatnipCreditTheWallet) {
         const char* what;
         DropKind kind;
         double gold, egg, catnip;  // gained
+        double gold_counter, egg_counter;  // the HUD counters' targets, -1 = not set
         bool plus_text;
         const char* sound;
     };
     const Row rows[] = {
-        {"stage coin", DropKind::gold, 44, 0, 0, true, "sound_gold"},
-        {"boss coin", DropKind::boss_gold, 44, 0, 0, true, "sound_gold"},
-        {"stage egg", DropKind::egg, 0, 1, 0, false, "sound_egg"},
-        {"catnip", DropKind::catnip, 0, 0, 1, true, "sound_gold"},
-        {"wave coin", DropKind::wave_gold, 44, 0, 0, true, "sound_gold"},
-        {"wave egg", DropKind::wave_egg, 0, 1, 0, false, "sound_egg"},
+        {"stage coin", DropKind::gold, 44, 0, 0, 1044, -1, true, "sound_gold"},
+        {"boss coin", DropKind::boss_gold, 44, 0, 0, 1044, -1, true, "sound_gold"},
+        {"stage egg", DropKind::egg, 0, 1, 0, -1, 4, false, "sound_egg"},
+        // Catnip refreshes all the resource counters.
+        {"catnip", DropKind::catnip, 0, 0, 1, 1000, 3, true, "sound_gold"},
+        {"wave coin", DropKind::wave_gold, 44, 0, 0, 1044, -1, true, "sound_gold"},
+        {"wave egg", DropKind::wave_egg, 0, 1, 0, -1, 4, false, "sound_egg"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -62,6 +65,8 @@ TEST_F(CollectTest, CoinsEggsAndCatnipCreditTheWallet) {
         global.gold = 1000;
         global.egg = 3;
         global.catnip = 5;
+        auto* gold_counter = room().create<ui_gold>(10, 10);
+        auto* egg_counter = room().create<ui_egg>(10, 40);
         bouncing_drop* d = nullptr;
         switch (r.kind) {
             case DropKind::gold: d = on_hero<obj_gold>(); break;
@@ -78,6 +83,8 @@ TEST_F(CollectTest, CoinsEggsAndCatnipCreditTheWallet) {
         EXPECT_EQ(global.gold, 1000 + r.gold);
         EXPECT_EQ(global.egg, 3 + r.egg);
         EXPECT_EQ(global.catnip, 5 + r.catnip);
+        EXPECT_EQ(gold_counter->uiSetScore, r.gold_counter) << "the HUD counts to the wallet";
+        EXPECT_EQ(egg_counter->uiSetScore, r.egg_counter);
         EXPECT_EQ(plus_texts(), r.plus_text ? std::vector<double>{r.kind == DropKind::catnip ? 1.0 : 44.0}
                                             : std::vector<double>{});
         EXPECT_EQ(played(r.sound), 1);
@@ -232,6 +239,7 @@ TEST_F(CollectTest, ReviewEggFallsToTheGroundAndPaysWhenPressed) {
     global.review = 1;
     auto* e = room().create<obj_review_egg>(300, 200);
     e->point = 5;
+    auto* egg_counter = room().create<ui_egg>(10, 40);
     EXPECT_EQ(played("sound_gold_create"), 1);
     EXPECT_EQ(e->image_xscale, 1) << "full size";
     frames(120);
@@ -244,6 +252,7 @@ TEST_F(CollectTest, ReviewEggFallsToTheGroundAndPaysWhenPressed) {
     EXPECT_FALSE(lives(id));
     EXPECT_EQ(global.egg, 9);
     EXPECT_EQ(global.review, 0);
+    EXPECT_EQ(egg_counter->lsvalue, 9) << "the counter took the new target in the same frame";
     EXPECT_EQ(plus_texts(), std::vector<double>{5});
     EXPECT_EQ(played("sound_egg"), 1);
 }
@@ -263,18 +272,24 @@ TEST_F(StageCollectTest, StageCoinsAndEggsGoToThePendingResults) {
     hold_spawns();
     global.gold = 500;
     global.egg = 7;
+    auto* gold_counter = room().create<ui_gold>(10, 10);
+    auto* egg_counter = room().create<ui_egg>(10, 40);
     auto* coin = on_hero<obj_gold>();
     coin->point = 25;
     auto* boss_coin = on_hero<obj_boss_gold>();
     boss_coin->point = 264;
     on_hero<obj_egg>();
-    on_hero<obj_catnip>();
-    const double catnip = global.catnip;
     frames(1);
     EXPECT_EQ(control().result_money, 289);
     EXPECT_EQ(control().result_egg, 1);
     EXPECT_EQ(global.gold, 500) << "credited when the room ends";
     EXPECT_EQ(global.egg, 7);
+    EXPECT_EQ(gold_counter->uiSetScore, 500 + 289) << "the HUD shows wallet plus pending";
+    EXPECT_EQ(egg_counter->uiSetScore, 7 + 1);
+
+    const double catnip = global.catnip;
+    on_hero<obj_catnip>();
+    frames(1);
     EXPECT_EQ(global.catnip, catnip + 1) << "catnip goes to the record at once";
 }
 

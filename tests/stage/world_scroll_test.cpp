@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "controller_fixture.h"
 #include "world_fixture.h"
 
 namespace zembo::test {
@@ -266,6 +267,53 @@ TEST_F(ScrollTest, WithoutTheHeroASuccessfulDrawRemovesTheScreen) {
     EXPECT_EQ(room().count<obj_spike03>(), 0);
     frames(2);
     EXPECT_EQ(ground_speed(), -7) << "the layers go on at their last speeds";
+}
+
+}  // namespace
+}  // namespace zembo::test
+
+// --- in the stage itself, with the hero's own frame script and the keys
+
+namespace zembo::test {
+namespace {
+
+class StageScrollTest : public StageTest {
+protected:
+    obj_screen& screen() { return *room().first<obj_screen>(); }
+    double ground_speed() { return room().backgrounds[kGroundLayer].hspeed; }
+};
+
+TEST_F(StageScrollTest, RunningAgainstTheRightEdgeScrollsJumpingKeepsItIdleStopsIt) {
+    start();
+    hold_spawns();
+    sturdy_hero();
+    frames(2);
+    hero().x = 915;
+    hero().stickman_direction = 1;
+    hero().sprite_index = hero().idle_image;
+    frames(2);
+    EXPECT_EQ(screen().move_bolean, 2) << "standing idle past the line";
+
+    rt().input().key_down(Key::D);
+    frames(3);
+    EXPECT_EQ(hero().x, 915) << "held at the clamp";
+    EXPECT_EQ(screen().move_bolean, 0);
+    EXPECT_EQ(ground_speed(), screen().left);
+    EXPECT_EQ(room().backgrounds[kBackLayer].hspeed, screen().left + 3);
+
+    hero().vspeed = -28;  // a jump, as the jump control makes it
+    hero().gravity = 1;
+    hero().jump_bolean = 0;
+    frames(5);
+    EXPECT_EQ(hero().sprite_index, hero().jump_image);
+    EXPECT_EQ(screen().move_bolean, 0) << "still scrolling in the air";
+
+    rt().input().key_up(Key::D);
+    for (int i = 0; i < 120 && hero().sprite_index != hero().idle_image; ++i) frames(1);
+    ASSERT_EQ(hero().sprite_index, hero().idle_image) << "landed";
+    frames(2);
+    EXPECT_EQ(screen().move_bolean, 2);
+    EXPECT_EQ(ground_speed(), 0);
 }
 
 }  // namespace
