@@ -12,3 +12,5 @@
 #include "ui/ui_defaults.h"
 #include "ui/ui_image.h"
 #include "ui/ui_label.h"
+#include "ui/ui_listbox_horz.h"
+#include "ui/ui_panel.h"

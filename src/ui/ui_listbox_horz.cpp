@@ -31,13 +31,14 @@ std::int64_t now_micros() {
     return s && s->device ? s->device->micros() : 0;
 }
 
-}  // namespace
-
-int ui_next_pow2(double n) {
+// The least power of two at or above n.
+int next_pow2(double n) {
     int p = 1;
     while (p < n && p < (1 << 30)) p <<= 1;
     return p;
 }
+
+}  // namespace
 
 void ui_listbox_horz::create() {
     ui_defaults::create();
@@ -217,7 +218,7 @@ void ui_listbox_horz::draw_control(Canvas& c) {
     if (collapsed() || uiVisible == 0) return;
     const double bw = box_width(), bh = box_height();
     const double cw = uiItemWidth;
-    const int sw = ui_next_pow2(bw + 2 * cw), sh = ui_next_pow2(bh);
+    const int sw = next_pow2(bw + 2 * cw), sh = next_pow2(bh);
     if (!CurSurface || !CurSurface->exists() || surface_canvas_ != &c || CurSurface->width() < sw ||
         CurSurface->height() < sh) {
         CurSurface = c.create_surface(sw, sh);

@@ -138,7 +138,4 @@ private:
     const Canvas* surface_canvas_ = nullptr;  // the canvas that made CurSurface
 };
 
-// The least power of two at or above n (1 for n below 1).
-int ui_next_pow2(double n);
-
 }  // namespace zembo
