@@ -454,9 +454,10 @@ void ui_defaults::draw_end(Canvas& c) {
 
 // ---- drawing helpers ------------------------------------------------------------
 
-std::string ui_defaults::trim_to_width(Canvas& c, std::string_view s, double width, double xscale) {
+std::string ui_defaults::trim_to_width(Canvas& c, std::string_view s, double width, double xscale,
+                                       std::size_t min_chars) {
     std::string out(s);
-    while (utf8_count(out) > 2 && c.string_width(out + "X") * xscale > width) {
+    while (utf8_count(out) > min_chars && c.string_width(out + "X") * xscale > width) {
         pop_utf8(out);
         // A cut through an escaped "\#" leaves no stray backslash behind.
         if (!out.empty() && out.back() == '\\') out.pop_back();

@@ -261,8 +261,9 @@ protected:
     void click_sound();
     void apply_size_requests();
     // A copy of `s` cut from its end until it plus "X", times `xscale`, fits in `width`,
-    // but never below 2 characters (UTF-8 characters, not bytes).
-    static std::string trim_to_width(Canvas& c, std::string_view s, double width, double xscale);
+    // but never below `min_chars` characters (UTF-8 characters, not bytes).
+    static std::string trim_to_width(Canvas& c, std::string_view s, double width, double xscale,
+                                     std::size_t min_chars = 2);
     // The sprite frame of the control's own sprite at its top-left corner, unscaled.
     void draw_own_frame(Canvas& c, int frame, double left, double top) const;
 

@@ -93,6 +93,7 @@ public:
     void pointer_held(int touch) override;
     void pointer_left(int touch) override;
     void pointer_released(int touch) override;
+    void global_released(int touch) override;
     void step() override;
 
     int line_count() const { return static_cast<int>(items.size()); }
@@ -109,7 +110,8 @@ protected:
     virtual int tapped_line(double press_y) const = 0;
     // Tells the owner of a tap.
     virtual void report_tap() = 0;
-    // The kind's share of each step, after scrolling.
+    // The kind's share of each step, after scrolling (skipped in the step in which a
+    // credits roll starts over).
     virtual void list_step() {}
 
     // Ends a drag at pointer y `py`: a tap selects, a throw flings.
@@ -157,6 +159,7 @@ public:
 
     void create() override;
     void alarm(int n) override;
+    void step() override;
 
 protected:
     int tapped_line(double press_y) const override;
