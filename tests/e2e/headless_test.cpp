@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "e2e/e2e_support.h"
 #include "platform/json.h"
 
 namespace fs = std::filesystem;
@@ -15,36 +16,11 @@ using namespace zembo;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
+using e2e::run;
+using Result = e2e::RunResult;
 
-Result run(const std::string& args) {
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 ") + ZEMBO_BINARY + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-struct HeadlessRun : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zembo_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+struct HeadlessRun : e2e::DataDirTest {
     std::string flags() const { return "--headless --data-dir " + dir.string() + " --lang en"; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
     double number(const Json& j, const std::string& key) const {
         const Json* v = j.find(key);
         return v && v->is_number() ? v->number : -12345;
@@ -102,8 +78,7 @@ TEST_F(HeadlessRun, RandomBytesLoadAsTheDefaults) {
 
 TEST_F(HeadlessRun, SameSeedSameRun) {
     const Result a = run(flags() + " --seed 9 --frames 30 --dump global");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    reset();
     const Result b = run(flags() + " --seed 9 --frames 30 --dump global");
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.out, b.out);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/e2e_support.h"
 #include "platform/ini.h"
 #include "platform/json.h"
 
@@ -19,47 +20,12 @@ using namespace zembo;
 
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
+using e2e::lines;
+using e2e::run;
+using e2e::RunResult;
+using e2e::slurp;
 
-RunResult run(const std::string& args) {
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 ") + ZEMBO_BINARY + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> lines(const std::string& s) {
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-struct LobbyE2E : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zembo_lobby_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-};
+struct LobbyE2E : e2e::DataDirTest {};
 
 }  // namespace
 

@@ -1,0 +1,71 @@
+// Running the headless binary from tests, each in a data folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zembo::e2e {
+
+struct RunResult {
+    int code = -1;
+    std::string out;  // standard output and error together
+};
+
+inline RunResult run(const std::string& args) {
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 ") + ZEMBO_BINARY + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    const int st = pclose(p);
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::vector<std::string> lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+inline std::string script_path(const char* name) {
+    return std::string(ZEMBO_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
+}
+
+// A fresh data folder named after the test, removed afterwards.
+struct DataDirTest : ::testing::Test {
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zembo_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        reset();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void reset() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+};
+
+}  // namespace zembo::e2e
