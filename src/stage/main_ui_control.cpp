@@ -1,11 +1,13 @@
 #include "stage/main_ui_control.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string>
 
 #include "core/global.h"
 #include "core/real_time.h"
 #include "core/save.h"
+#include "economy/artifact_table.h"
+#include "economy/skill_table.h"
 #include "engine/gml.h"
 #include "engine/input.h"
 #include "engine/particles.h"
@@ -13,8 +15,11 @@
 #include "engine/runtime.h"
 #include "engine/sound.h"
 #include "hero/obj_stickman.h"
+#include "hero/skill_buttons.h"
 #include "platform/services.h"
 #include "stage/obj_screen.h"
+#include "stage/result_panel.h"
+#include "stage/stage_room_start.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_counting.h"
@@ -97,30 +102,16 @@ int stage_spawn_kind(double stage) {
 }
 
 Item4Row item4_row(double item4_total) {
-    struct Row {
-        double from;
-        Item4Row values;
-    };
-    static constexpr Row kRows[] = {
-        {0, {0, 0}},    {1, {0.05, 0}}, {3, {0.1, 0}}, {5, {0.15, 0}}, {7, {0.2, 0}},
-        {8, {0.25, 0}}, {9, {0.3, 0}},  {10, {0.3, 1}}, {15, {0.5, 1}},
-    };
-    Item4Row out = kRows[0].values;
-    for (const Row& r : kRows)
-        if (item4_total >= r.from) out = r.values;
-    return out;
+    return Item4Row{artifact_gold_fraction_stage(item4_total), artifact_auto_loot(item4_total) ? 1.0 : 0.0};
 }
 
 void skill_cooldown_tick() {
-    double* cooldowns[7] = {&global.skill_fireball_cooltime, &global.skill_storm_cooltime,
-                            &global.skill_punch_cooltime,    &global.skill_sword_cooltime,
-                            &global.skill_blast_cooltime,    &global.skill_lightning_cooltime,
-                            &global.skill_throw_cooltime};
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kSkillCount; ++k) {
         if (global.skill_total[k] <= 0) continue;  // not learned: its cooldown stays
-        if (*cooldowns[k] > 0) *cooldowns[k] -= 1;
-        // PENDING(skill buttons): the button's caption shows the seconds left, or "READY"
-        // with the ready icon once the cooldown is 0 or less.
+        double& cooldown = global.*(kSkills[static_cast<std::size_t>(k)].cooltime);
+        if (cooldown > 0) cooldown -= 1;
+        // The button's caption shows the seconds left, or READY with the ready icon.
+        show_skill_cooldown(k);
     }
 }
 
@@ -187,6 +178,7 @@ void main_ui_control::alarm(int n) {
         case kTickAlarm: one_second_tick(); break;
         case kGroundGateAlarm: summon_enemy = 0; break;
         case kAirGateAlarm: air_summon_enemy = 0; break;
+        case kBonusRunAlarm: bonus_run_jump(); break;
         case kEffectsClearAlarm:
             runtime().particles().effect_clear();
             set_alarm(kEffectsClearAlarm, kEffectsClearFrames);
@@ -286,23 +278,28 @@ void main_ui_control::one_second_tick() {
     set_alarm_seconds(kTickAlarm, 1);
 }
 
+void main_ui_control::room_start() { stage_room_start(*this); }
+
+void main_ui_control::user_event(int n, Instance* other) {
+    if (n != 0 || !other) return;
+    if (const std::string* name = other->control_name()) result_button_pressed(*this, *name);
+}
+
 void main_ui_control::room_end() {
     // Once the catch-up of this launch has run, now and then a fresh server time for the next room.
     if (global.bonus != 0 && rng().irandom(5) < 2) get_time();
 }
 
-void main_ui_control::show_result(bool /*cleared*/) {
+void main_ui_control::show_result(bool cleared) {
     result_shown_ = true;
     // The result panel's elements wait inactive in the room.
     room().activate_all();
-    // PENDING(result panel): after a failure the title becomes "FAILURE" and the "stage"
-    // button's caption "이전단계" / "PREVIOUS".
+    result_panel_show(room(), cleared);
 }
 
 void main_ui_control::update_result_counters() {
-    // PENDING(result panel): the panel's four counters count to result_money, result_egg,
-    // result_monster_kill and result_monster_get.
     Room& r = room();
+    result_panel_count(r, *this);
     count_to<ui_egg>(r, global.egg + result_egg);
     count_to<ui_gold>(r, global.gold + result_money);
 }

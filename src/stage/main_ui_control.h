@@ -4,7 +4,9 @@
 // phases and fliers from stage 11, calls the boss, ticks the clock and the skill
 // cooldowns once a second while the run is live, notices the clear or the
 // failure, holds the run's pending results until the room's save commits them,
-// and asks before the back key leaves the run.
+// and asks before the back key leaves the run. Its room start (fade, bonus run,
+// hints, review egg) is stage_room_start.h; its user event 0 serves the result
+// panel's buttons (result_panel.h).
 #pragma once
 
 #include <array>
@@ -34,6 +36,7 @@ public:
     static constexpr int kGroundGateAlarm = 1;    // reopens the ground spawn gate
     static constexpr int kAirGateAlarm = 2;       // reopens the flier spawn gate
     static constexpr int kEffectsClearAlarm = 3;  // clears the engine's one-shot effects
+    static constexpr int kBonusRunAlarm = 4;      // the bonus run's jump into a dungeon
     static constexpr int kEffectsClearFrames = 300;
     static constexpr int kAirGateFrames = 300;
     static constexpr double kSpawnY = 455;
@@ -63,7 +66,10 @@ public:
     void create() override;
     void alarm(int n) override;
     void step() override;
+    void room_start() override;
     void room_end() override;
+    // User event 0: a result-panel button was pressed (the button is `other`).
+    void user_event(int n, Instance* other) override;
 
     // Whether the end of the run has brought the result up (the first frame that saw a run flag).
     bool result_shown() const { return result_shown_; }

@@ -1,7 +1,6 @@
 // Room STAGE, the numbered-stage mode: the scrolling world, the per-room hook, the
 // HUD, the hero's controls and the run controller, which creates the hero. The
 // controls come before the controller, so their steps run before the hero's.
-#include <algorithm>
 #include <string>
 
 #include "core/global.h"
@@ -10,9 +9,11 @@
 #include "engine/room.h"
 #include "engine/sprite.h"
 #include "hero/move_buttons.h"
+#include "hero/skill_buttons.h"
 #include "stage/main_ui_control.h"
 #include "stage/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
+#include "stage/result_panel.h"
 #include "ui/ui_counting.h"
 #include "ui/ui_image.h"
 #include "ui/ui_label.h"
@@ -67,13 +68,12 @@ void run_counter_style(UiCountingLabel& l, const HudSlot& s) {
     l.uiAlign = 1;
 }
 
-// A wallet counter reaches its target in one frame: its step is the wallet itself (never 0,
-// which would freeze it at 0 for a player who starts the run without gold).
+// A wallet counter reaches its target in one frame: its step is the wallet itself.
 template <typename Counter>
 void wallet_counter(Counter& l, const HudSlot& s, double wallet) {
     resource_style(l, s);
     l.uiScoreLength = 5;
-    l.uiScoreInc = std::max(wallet, 1.0);
+    l.uiScoreInc = wallet;
 }
 
 // --- the HUD plate's icons, each centred on (cx, cy)
@@ -167,6 +167,13 @@ void draw_hud_plate(Canvas& c, int, double, double) {
 
 const SpriteEntry s_hud_plate{Sprite{"spr_stage_hud", 1280, 64, 0, 0, 1, {}, draw_hud_plate}};
 
+// ---------------------------------------------------------------- the skill row
+
+// The seven skill buttons, in skill order, stand in the frames of the skill row; each
+// places itself by global.control (see skill_row() for the places). SKILL_CONTROL,
+// which releases the skills, comes with them.
+void place_skill_buttons(RoomDef& d) { place_skill_row(d); }
+
 // ---------------------------------------------------------------- the room
 
 RoomDef stage_room() {
@@ -199,9 +206,14 @@ RoomDef stage_room() {
 
     // The controls place themselves by the layout in global.control.
     d.place<obj_dock_bar>(0, obj_dock_bar::kTop);
+    add_skill_slots(d);
+    place_skill_buttons(d);
     d.place<obj_stickman_left_move>(obj_stickman_left_move::kModernX, obj_stickman_left_move::kModernY);
     d.place<obj_stickman_right_move>(obj_stickman_right_move::kModernX, obj_stickman_right_move::kModernY);
     d.place<obj_stickman_jump_move>(0, 0);
+
+    // The result panel waits inactive until the end of the run.
+    add_result_panel(d);
 
     d.place<main_ui_control>(0, 0);
     return d;

@@ -1,0 +1,152 @@
+// The busiest boss-phase frame of the skills: STAGE at a high stage in its boss phase
+// (the boss and the phase's ground monsters out, fliers from stage 11), with every skill
+// object alive at once (two fireballs and two storms, the fist, Excalibur, the energy
+// blast, Mjolnir and the magic sword), the pet firing every 10 frames, and the trail
+// bursts and after-images they leave. Each iteration is one frame, stepped and drawn on
+// the null canvas; the scene is rebuilt (untimed) every 30 frames, before the first
+// skill object would end.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/global.h"
+#include "engine/gml.h"
+#include "engine/particles.h"
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "hero/obj_pet01.h"
+#include "hero/obj_stickman.h"
+#include "hero/particle_bursts.h"
+#include "hero/skill_effects.h"
+#include "platform/headless/null_canvas.h"
+#include "platform/services.h"
+#include "stage/main_ui_control.h"
+#include "stage/obj_enemy_parent.h"
+
+using namespace zembo;
+
+namespace {
+
+constexpr int kSceneFrames = 30;
+
+void keep_alive(Room& r) {
+    if (obj_stickman* h = r.first<obj_stickman>()) h->player_health = std::max(h->player_health, 1e9);
+    r.each<obj_enemy_parent>([](obj_enemy_parent& m) { m.enemy_health = std::max(m.enemy_health, 1e9); });
+}
+
+// A fresh boss-phase run with the skills in the air.
+std::unique_ptr<Runtime> build_scene(NullCanvas& canvas) {
+    global_set_defaults("en");
+    global.stage_number = 60;
+    global.sound_bolean = 0;
+    global.screen_effect_bolean = 1;
+    global.pet_attack_damage = 20;
+    global.pet_attack_speed = 10;
+    global.pet_penetration = 12;
+    global.pet_image[0] = 14;
+    global.pet_image[1] = 15;
+    for (double* level : {&global.skill_fireball, &global.skill_storm, &global.skill_punch, &global.skill_sword,
+                          &global.skill_blast, &global.skill_lightning, &global.skill_throw})
+        *level = 10;
+    global.item02 = 15;  // two fireballs
+    global.item05 = 15;  // two storms
+    TOTAL_SKILL();
+    TOTAL_ITEM();
+    auto rt = std::make_unique<Runtime>();
+    rng().set_seed(60);
+    rt->start("STAGE");
+    main_ui_control* c = rt->room().first<main_ui_control>();
+    if (!c) return rt;
+    c->phase_number = 5;
+    c->monster_number_temp = c->clear_monster;
+    // The pet fires from the first frame on, not five seconds in.
+    rt->room().each<obj_pet01>([](obj_pet01& p) { p.set_alarm(obj_pet01::kShotAlarm, 1); });
+    // The boss comes and the ground monsters of the phase walk in.
+    for (int f = 0; f < 240; ++f) {
+        keep_alive(rt->room());
+        rt->frame();
+        rt->draw(canvas);
+    }
+    Room& r = rt->room();
+    obj_stickman* h = r.first<obj_stickman>();
+    if (!h) return rt;
+    const double hx = h->x, hy = h->y;
+    r.create<obj_stickman_skill01>(hx, hy)->hspeed = 0.2;
+    r.create<obj_stickman_skill01>(hx, hy)->hspeed = -0.2;
+    r.create<obj_stickman_skill02>(hx, hy - 50)->hspeed = 5;
+    r.create<obj_stickman_skill02>(hx, hy - 50)->hspeed = -5;
+    r.create<obj_stickman_skill03>(hx, hy - 80);
+    r.create<obj_stickman_skill04>(r.width / 2.0, 20);
+    r.create<obj_stickman_skill05>(hx + 40, hy);
+    r.create<obj_stickman_skill06>(640, 300);
+    r.create<obj_stickman_skill07>(0, hy);
+    // Their trails and the pet's shots build up.
+    for (int f = 0; f < 20; ++f) {
+        keep_alive(r);
+        rt->frame();
+        rt->draw(canvas);
+    }
+    return rt;
+}
+
+void BM_BusiestSkillFrame(benchmark::State& state) {
+    FakeServices fake;
+    NullAudioSink audio;
+    AudioSink* saved_sink = audio_sink();
+    set_audio_sink(&audio);
+    NullCanvas canvas;
+    std::unique_ptr<Runtime> rt = build_scene(canvas);
+    int in_scene = 0;
+    std::vector<double> frame_ms;
+    int most_instances = 0, most_particles = 0, least_skills = 100, least_shots = 100, least_monsters = 1000;
+    for (auto _ : state) {
+        if (in_scene == kSceneFrames) {
+            state.PauseTiming();
+            rt.reset();
+            rt = build_scene(canvas);
+            in_scene = 0;
+            state.ResumeTiming();
+        }
+        Room& r = rt->room();
+        keep_alive(r);
+        const auto t0 = std::chrono::steady_clock::now();
+        rt->frame();
+        rt->draw(canvas);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++in_scene;
+        state.PauseTiming();
+        frame_ms.push_back(ms);
+        Room& now = rt->room();
+        most_instances = std::max(most_instances, static_cast<int>(now.all().size()));
+        most_particles = std::max(most_particles, rt->particles().particle_count());
+        const int skills = now.count<obj_bullet_parent>() + now.count<obj_stickman_skill04>() +
+                           now.count<obj_stickman_skill06>() - now.count<bullet_pet>();
+        least_skills = std::min(least_skills, skills);
+        least_shots = std::min(least_shots, now.count<bullet_pet>());
+        least_monsters = std::min(least_monsters, now.count<obj_enemy_parent>());
+        state.ResumeTiming();
+    }
+    rt.reset();
+    set_audio_sink(saved_sink);
+    std::sort(frame_ms.begin(), frame_ms.end());
+    const auto pct = [&](double p) {
+        return frame_ms.empty() ? 0.0 : frame_ms[static_cast<std::size_t>(p * (frame_ms.size() - 1))];
+    };
+    state.counters["median_frame_ms"] = pct(0.5);
+    state.counters["p99_frame_ms"] = pct(0.99);
+    state.counters["busiest_frame_ms"] = pct(1.0);
+    state.counters["fewest_pet_shots"] = least_shots;
+    state.counters["fewest_monsters"] = least_monsters;
+    state.counters["most_instances"] = most_instances;
+    state.counters["most_particles"] = most_particles;
+    state.counters["fewest_skill_objects"] = least_skills;
+    state.SetLabel("one boss-phase frame, step + draw on the null canvas");
+}
+BENCHMARK(BM_BusiestSkillFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+// The skills drawn on the software canvas, as a shot of the window would show them:
+// every skill object, icon, the pet and its shot paints, and a STAGE run with skills in
+// flight shows them over the world. Set ZEMBO_SKILL_SHOT=/path/prefix to keep the
+// pictures (prefix-sprites.png, prefix-stage.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "hero/obj_pet01.h"
+#include "hero/skill_buttons.h"
+#include "hero/skill_effects.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "stage/controller_fixture.h"
+
+namespace zembo::test {
+namespace {
+
+// Shows one sprite frame where it is put.
+class skill_shot_sprite : public Instance {
+    ZEMBO_KIND(skill_shot_sprite, Instance)
+public:
+    void create() override { image_speed = 0; }
+};
+
+class SkillShot : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        global.skill_fireball = 1;  // no hint bubble over the picture
+        global.review = 0;
+        canvas_ = SdlCanvas::software();
+        ASSERT_NE(canvas_, nullptr) << SDL_GetError();
+    }
+    void shoot(const char* name) {
+        rt().draw(*canvas_);
+        canvas_->present();
+        if (const char* prefix = std::getenv("ZEMBO_SKILL_SHOT")) {
+            const std::string path = std::string(prefix) + "-" + name + ".png";
+            EXPECT_TRUE(canvas_->save_png(path)) << SDL_GetError();
+        }
+    }
+    Colour at(double x, double y) {
+        return canvas_->read_pixel(static_cast<int>(x), static_cast<int>(y)).colour();
+    }
+    int painted(const Box& b, Colour back) {
+        int n = 0;
+        for (int i = 1; i < 10; ++i)
+            for (int j = 1; j < 10; ++j)
+                if (at(b.left + (b.right - b.left) * i / 10, b.top + (b.bottom - b.top) * j / 10) != back) ++n;
+        return n;
+    }
+    std::unique_ptr<SdlCanvas> canvas_;
+};
+
+TEST_F(SkillShot, EverySkillSpritePaints) {
+    start("TEST_BLANK_ROOM");
+    room().background_colour = make_colour_rgb(40, 44, 60);
+    const char* names[] = {skill_art::kFireball, skill_art::kStorm,     skill_art::kFist,
+                           skill_art::kFistMirror, skill_art::kExcalibur, skill_art::kMjolnir,
+                           skill_art::kMagicSword, "spr_pet01",           "spr_pet01_mirror",
+                           "spr_bullet_dungeon_boss01", "spr_bullet_dungeon_boss01_mirror"};
+    std::vector<skill_shot_sprite*> shown;
+    double x = 20, y = 20, row = 0;
+    for (const char* n : names) {
+        auto* s = room().create<skill_shot_sprite>(0, 0);
+        s->set_sprite(n);
+        if (x + s->sprite_width() > 1260) {
+            x = 20;
+            y += row + 20;
+            row = 0;
+        }
+        const Sprite* sp = s->sprite_index;
+        s->x = x + sp->xorigin;
+        s->y = y + sp->yorigin;
+        x += s->sprite_width() + 20;
+        row = std::max(row, s->sprite_height());
+        shown.push_back(s);
+    }
+    // The blast at its gathering and its wave, and the icons in their three looks.
+    for (double frame : {4.0, 12.0}) {
+        auto* s = room().create<skill_shot_sprite>(0, 0);
+        s->set_sprite(skill_art::kBlast);
+        s->image_index = frame;
+        s->x = 20;
+        s->y = frame < 11 ? 470 : 560;
+        shown.push_back(s);
+    }
+    for (int k = 0; k < 7; ++k) {
+        const char* looks[] = {skill_icon_name(k), skill_icon_disable_name(k), skill_icon_cooltime_name(k)};
+        for (int l = 0; l < 3; ++l) {
+            auto* s = room().create<skill_shot_sprite>(0, 0);
+            s->set_sprite(looks[l]);
+            s->x = 560 + k * 70 + 29;
+            s->y = 450 + l * 70 + 52;
+            shown.push_back(s);
+        }
+    }
+    rt().frame();
+    shoot("sprites");
+    for (skill_shot_sprite* s : shown)
+        EXPECT_GT(painted(s->bbox(), make_colour_rgb(40, 44, 60)), 10) << s->sprite_name();
+}
+
+TEST_F(SkillShot, AStageRunWithSkillsInFlight) {
+    global.stage_number = 3;
+    global.control = 0;
+    global.skill_storm = 3;
+    global.skill_sword = 2;
+    global.skill_blast_cooltime = 42;
+    global.skill_blast = 1;
+    global.pet_attack_damage = 20;
+    global.pet_attack_speed = 60;
+    global.pet_image[0] = 14;
+    global.pet_image[1] = 15;
+    TOTAL_SKILL();
+    start();
+    hold_spawns();
+    sturdy_hero();
+    frames(3);
+    obj_stickman& h = hero();
+    place_ground(1, 930, 455);
+    place_ground(2, 300, 455);
+    room().create<obj_stickman_skill01>(h.x, h.y)->hspeed = 3;
+    room().create<obj_stickman_skill02>(h.x - 200, h.y - 50)->hspeed = -5;
+    room().create<obj_stickman_skill04>(room().width / 2.0, 20);
+    room().create<obj_stickman_skill07>(0, h.y - 140);
+    room().create<obj_stickman_skill06>(0, 0);
+    skill_cooldown_tick();
+    frames(14);
+    shoot("stage");
+    const Colour sky = at(1270, 300);
+    int shown = 0;
+    room().each<obj_bullet_parent>([&](obj_bullet_parent& b) {
+        EXPECT_GT(painted(b.bbox(), sky), 5) << b.kind_name();
+        ++shown;
+    });
+    EXPECT_GE(shown, 3);
+    const skill_button* blast = room().first<obj_blast_button>();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->caption()->point, "41");
+}
+
+TEST_F(SkillShot, AStormReleasedFromItsButton) {
+    global.stage_number = 3;
+    global.skill_storm = 3;
+    global.pet_attack_damage = 20;
+    global.pet_attack_speed = 60;
+    global.pet_image[0] = 14;
+    global.pet_image[1] = 15;
+    TOTAL_SKILL();
+    start();
+    hold_spawns();
+    sturdy_hero();
+    frames(3);
+    const skill_button* storm = room().first<obj_storm_button>();
+    ASSERT_NE(storm, nullptr);
+    rt().input().press(0, storm->x, storm->y - 20);
+    frames(1);
+    rt().input().release(0, storm->x, storm->y - 20);
+    frames(20);
+    ASSERT_EQ(room().speed, 45);
+    shoot("windup");
+    EXPECT_EQ(room().backgrounds[0].blend, 4210752u);
+    frames(30 + 25);
+    ASSERT_TRUE(room().exists<obj_stickman_skill02>());
+    shoot("storm");
+    const obj_stickman_skill02* s = room().first<obj_stickman_skill02>();
+    EXPECT_GT(painted(s->bbox(), at(1270, 300)), 20);
+}
+
+}  // namespace
+}  // namespace zembo::test
