@@ -101,7 +101,7 @@ void BM_BusiestSkillFrame(benchmark::State& state) {
     std::unique_ptr<Runtime> rt = build_scene(canvas);
     int in_scene = 0;
     std::vector<double> frame_ms;
-    int most_instances = 0, most_particles = 0, least_skills = 100, least_shots = 100, least_monsters = 1000;
+    int most_instances = 0, most_particles = 0, least_skills = 100, least_shots = 100, least_monsters = 1000, least_bosses = 1000;
     for (auto _ : state) {
         if (in_scene == kSceneFrames) {
             state.PauseTiming();
@@ -127,6 +127,11 @@ void BM_BusiestSkillFrame(benchmark::State& state) {
         least_skills = std::min(least_skills, skills);
         least_shots = std::min(least_shots, now.count<bullet_pet>());
         least_monsters = std::min(least_monsters, now.count<obj_enemy_parent>());
+        int bosses = 0;
+        for (const KindRef& k : stage_kinds().boss)
+            if (k)
+                for (const Instance* i : now.list(*k.info)) bosses += i->active() ? 1 : 0;
+        least_bosses = std::min(least_bosses, bosses);
         state.ResumeTiming();
     }
     rt.reset();
@@ -140,6 +145,7 @@ void BM_BusiestSkillFrame(benchmark::State& state) {
     state.counters["busiest_frame_ms"] = pct(1.0);
     state.counters["fewest_pet_shots"] = least_shots;
     state.counters["fewest_monsters"] = least_monsters;
+    state.counters["fewest_bosses"] = least_bosses;
     state.counters["most_instances"] = most_instances;
     state.counters["most_particles"] = most_particles;
     state.counters["fewest_skill_objects"] = least_skills;

@@ -13,6 +13,7 @@
 #include "hero/move_buttons.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
+#include "hero/skill_effects.h"
 #include "stage/obj_enemy_parent.h"
 #include "ui/obj_ui_label.h"
 
@@ -359,6 +360,11 @@ void show_spike_label(Room&, double hero_x, double hero_y, double damage) {
 namespace {
 
 // A ground spike strikes the hero whatever he is doing.
+// A skill projectile or pet shot knocks a ground spike away (the spike's own handler,
+// so it runs with the monsters', before the projectile's).
+const int kGroundSpikeBulletReg = collides<ground_spike, obj_bullet_parent>(
+    [](ground_spike& s, obj_bullet_parent&) { s.struck_by_projectile(); });
+
 const int kGroundSpikeHeroReg = collides<ground_spike, obj_stickman>([](ground_spike& s, obj_stickman& hero) {
     const double damage = global.stickman_health_total * spike_parent::kDamageShare;
     hero.player_health -= damage;

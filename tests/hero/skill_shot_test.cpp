@@ -1,13 +1,17 @@
 // The skills drawn on the software canvas, as a shot of the window would show them:
-// every skill object, icon, the pet and its shot paints, and a STAGE run with skills in
-// flight shows them over the world. Set ZEMBO_SKILL_SHOT=/path/prefix to keep the
-// pictures (prefix-sprites.png, prefix-stage.png).
+// every skill object, icon, the pet and its shot paints; a STAGE run with skills in
+// flight shows them over the world; and each skill, released from its button, shows
+// 25 frames after its release. Set ZEMBO_SKILL_SHOT=/path/prefix to keep the pictures
+// (prefix-sprites.png, prefix-stage.png, prefix-windup.png, prefix-release-1.png ...).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "economy/skill_table.h"
 #include "hero/obj_pet01.h"
 #include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
@@ -142,32 +146,48 @@ TEST_F(SkillShot, AStageRunWithSkillsInFlight) {
     EXPECT_EQ(blast->caption()->point, "41");
 }
 
-TEST_F(SkillShot, AStormReleasedFromItsButton) {
-    global.stage_number = 3;
-    global.skill_storm = 3;
-    global.pet_attack_damage = 20;
-    global.pet_attack_speed = 60;
-    global.pet_image[0] = 14;
-    global.pet_image[1] = 15;
-    TOTAL_SKILL();
-    start();
-    hold_spawns();
-    sturdy_hero();
-    frames(3);
-    const skill_button* storm = room().first<obj_storm_button>();
-    ASSERT_NE(storm, nullptr);
-    rt().input().press(0, storm->x, storm->y - 20);
-    frames(1);
-    rt().input().release(0, storm->x, storm->y - 20);
-    frames(20);
-    ASSERT_EQ(room().speed, 45);
-    shoot("windup");
-    EXPECT_EQ(room().backgrounds[0].blend, 4210752u);
-    frames(30 + 25);
-    ASSERT_TRUE(room().exists<obj_stickman_skill02>());
-    shoot("storm");
-    const obj_stickman_skill02* s = room().first<obj_stickman_skill02>();
-    EXPECT_GT(painted(s->bbox(), at(1270, 300)), 20);
+TEST_F(SkillShot, EachSkillReleasedFromItsButton) {
+    for (int k = 0; k < 7; ++k) {
+        global_set_defaults("en");
+        global.skill_fireball = 1;
+        global.review = 0;
+        global.stage_number = 3;
+        global.*(kSkills[static_cast<std::size_t>(k)].level) = 3;
+        global.pet_attack_damage = 20;
+        global.pet_attack_speed = 60;
+        global.pet_image[0] = 14;
+        global.pet_image[1] = 15;
+        TOTAL_SKILL();
+        start();
+        hold_spawns();
+        sturdy_hero();
+        frames(3);
+        const skill_button* b = nullptr;
+        room().each<skill_button>([&](const skill_button& sb) {
+            if (sb.skill() == k) b = &sb;
+        });
+        ASSERT_NE(b, nullptr);
+        const double bx = b->x, by = b->y - 20;
+        rt().input().press(0, bx, by);
+        frames(1);
+        rt().input().release(0, bx, by);
+        frames(20);
+        ASSERT_EQ(room().speed, 45) << k;
+        if (k == 1) {
+            shoot("windup");
+            EXPECT_EQ(room().backgrounds[0].blend, 4210752u);
+        }
+        frames(kSkills[static_cast<std::size_t>(k)].windup_frames - 21 + 25);
+        ASSERT_EQ(room().speed, 60) << k;
+        const std::string name = "release-" + std::to_string(k + 1);
+        shoot(name.c_str());
+        const Instance* made = nullptr;
+        for (const auto& p : room().all())
+            if (p->alive() && std::string(p->kind_name()) == "obj_stickman_skill0" + std::to_string(k + 1))
+                made = p.get();
+        ASSERT_NE(made, nullptr) << k;
+        EXPECT_GT(painted(made->bbox(), at(1270, 300)), 5) << k;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hero/skill_effects.h"
 #include "hero/particle_bursts.h"
 #include "ui/obj_ui_label.h"
 #include "world_fixture.h"
@@ -159,7 +160,11 @@ TEST_F(HazardTest, SpikesRideTheGround) {
 TEST_F(HazardTest, AProjectileKnocksAGroundSpikeUpAndAway) {
     enter(0, 640);
     auto* s = room().create<obj_spike01>(100, 550);
-    s->struck_by_projectile();
+    // A projectile laid over it: the touch knocks it up.
+    auto* shot = room().create<obj_bullet_parent>(s->x, s->y);
+    shot->sprite_index = s->sprite_index;
+    frames(1);
+    shot->destroy();
     EXPECT_EQ(s->vspeed, -15);
     EXPECT_GE(s->hspeed, -15);
     EXPECT_LE(s->hspeed, 15);
