@@ -59,3 +59,20 @@ TEST_F(StageE2E, TheSameSeedAndScriptGiveTheSameRun) {
     ASSERT_EQ(a.code, 0) << a.out;
     EXPECT_EQ(a.out, b.out);
 }
+
+TEST_F(StageE2E, StageOneIsClearedByItsBossAndNextLeadsToStageTwo) {
+    const e2e::RunResult r =
+        e2e::run("--headless --data-dir " + dir.string() + " --lang en --network off --seed 4 --script " +
+                 e2e::script_path("stage_clear.txt") + " --frames 0");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto out = e2e::lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[0], "STAGE");
+    EXPECT_EQ(out[1], "STAGE");  // "stage" on the result panel starts the next one
+    const auto after = parse_json(out[2]);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(value(*after, "global.stage_number"), 2);
+    EXPECT_EQ(value(*after, "global.game_clear"), 0);  // the new run is live
+    EXPECT_GE(value(*after, "global.monster_kill"), 30);  // the cleared run was committed
+    EXPECT_GT(value(*after, "global.gold"), 0);
+}
