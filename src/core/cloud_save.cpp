@@ -78,12 +78,14 @@ void use_sprite(Instance& i, int frame) {
 
 void obj_send_to_cloud::create() { use_sprite(*this, 0); }
 
-void obj_send_to_cloud::pointer_released(int) {
+void send_sample_to_cloud() {
     using namespace cloud_test;
     if (CloudStrings* c = cloud()) c->put(std::string(kSampleText), std::string(kSampleDescription));
     // Written whatever the cloud answers: the answer is never looked at.
     write_local(kSampleFile, kSampleText);
 }
+
+void obj_send_to_cloud::pointer_released(int) { send_sample_to_cloud(); }
 
 // ---- OBJ_CLOUD_SAVE -----------------------------------------------------------------
 

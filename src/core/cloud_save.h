@@ -20,6 +20,10 @@ constexpr std::string_view kSaveDescription = "cloud_save";
 constexpr std::string_view kReceivedFile = "sinc_received.txt";
 }  // namespace cloud_test
 
+// Stores the sample text in the cloud (the answer is not awaited) and writes it to
+// "sample.txt" in the data folder: the send button's press and the lobby's "save".
+void send_sample_to_cloud();
+
 class obj_send_to_cloud : public Instance {
     ZEMBO_KIND(obj_send_to_cloud, Instance)
 public:

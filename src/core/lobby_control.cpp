@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cloud_save.h"
 #include "core/core_settings.h"
 #include "core/global.h"
 #include "core/lobby_progress.h"
@@ -10,7 +11,6 @@
 #include "engine/gml.h"
 #include "engine/input.h"
 #include "engine/sound.h"
-#include "platform/files.h"
 #include "platform/services.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_checkbox.h"
@@ -33,10 +33,6 @@ constexpr std::array<LobbyRoute, 11> kRoutes{{
     {"shop", "PREMIUM_SHOP", true},
     {"guide", "GAME_GUIDE", false},
 }};
-
-constexpr const char* kSampleText = "This is a sample text to store in the cloud.";
-constexpr const char* kSampleDescription = "sample text";
-constexpr const char* kSampleFile = "sample.txt";
 
 bool korean() { return global.language == "ko"; }
 
@@ -194,11 +190,6 @@ void LOBBY_ROOM_CONTROL::ask_update() {
     scr_save();
 }
 
-void LOBBY_ROOM_CONTROL::save_sample() {
-    // Neither answer is awaited.
-    if (Services* s = current_services(); s && s->cloud) s->cloud->put(kSampleText, kSampleDescription);
-    const std::string& dir = core_settings().data_dir;
-    if (!dir.empty()) write_file_atomic(dir, kSampleFile, kSampleText);
-}
+void LOBBY_ROOM_CONTROL::save_sample() { send_sample_to_cloud(); }
 
 }  // namespace zembo

@@ -7,12 +7,9 @@
 #include "core/global_farm_object.h"
 #include "core/real_time.h"
 #include "core/save.h"
-#include "engine/async.h"
 #include "engine/gml.h"
-#include "engine/input.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "platform/services.h"
 #include "ui/ui_ani_control.h"
 #include "ui/ui_bubbles.h"
@@ -39,10 +36,6 @@ constexpr NoticeText kNoticeTexts[] = {
 };
 
 double or_fallback(double minutes, double fallback) { return minutes > 0 ? minutes : fallback; }
-
-void button_sound() {
-    if (global.sound_bolean == 1) audio_play_sound("sound_button");
-}
 
 }  // namespace
 
@@ -82,30 +75,6 @@ void lobby_quit(QuitForm form) {
     scr_save();
     if (Services* s = current_services(); s && s->device) s->device->end_game();
     if (has_runtime()) runtime().end_game();
-}
-
-void QuitFlow::check_back_key(const Input& input) {
-    if (input.key_pressed(Key::back)) ask(QuitForm::full);
-}
-
-void QuitFlow::lobby_control() {
-    button_sound();
-    ask(QuitForm::farm_only);
-}
-
-void QuitFlow::ask(QuitForm form) {
-    if (asking()) return;
-    Services* s = current_services();
-    if (!s || !s->dialogs) return;
-    form_ = form;
-    dialog_ = s->dialogs->ask(kQuitQuestion);
-}
-
-bool QuitFlow::async(const AsyncEvent& e) {
-    if (e.kind != AsyncEvent::Kind::dialog || !asking() || e.id != dialog_) return false;
-    dialog_ = -1;
-    if (e.status == 1) lobby_quit(form_);
-    return true;
 }
 
 LobbyMessageView kit_message_view(Room& room) {

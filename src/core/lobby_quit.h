@@ -1,6 +1,6 @@
 // The lobby's quit flow with its local notifications, and the lobby's three messages
-// (welcome back, egg found, beginner's welcome). The lobby controller calls these from
-// its step, its button handler and its asynchronous event.
+// (welcome back, egg found, beginner's welcome). The lobby controller asks the quit
+// question itself (a modal yes/no) and calls these from its step and its button handler.
 #pragma once
 
 #include <functional>
@@ -8,8 +8,6 @@
 
 namespace zembo {
 
-struct AsyncEvent;
-struct Input;
 class Room;
 
 // --- Quit flow
@@ -36,24 +34,6 @@ void schedule_farm_notification(const std::string& key, double minutes);
 void lobby_quit(QuitForm form);
 
 inline constexpr const char* kQuitQuestion = "Are you sure that you want to quit the game?";
-
-// The modal quit question and its answer. One question at a time.
-class QuitFlow {
-public:
-    // The back key pressed this frame asks (the lobby's step, first of all).
-    void check_back_key(const Input& input);
-    // The "lobby" control: the button sound, then the question of the short form.
-    void lobby_control();
-    // The lobby's asynchronous event. True when it was the answer to this flow's question;
-    // a yes has then quit.
-    bool async(const AsyncEvent& e);
-    bool asking() const { return dialog_ >= 0; }
-
-private:
-    void ask(QuitForm form);
-    int dialog_ = -1;
-    QuitForm form_ = QuitForm::full;
-};
 
 // --- Messages
 

@@ -1,6 +1,8 @@
 // Stand-ins for the rooms the lobby leads to whose screens are not built yet, so every
-// lobby button goes somewhere: each shows where the player is and takes him back to the
-// lobby with the back key. Later work replaces each with the real room of that name.
+// lobby button goes somewhere: each shows where the player is, holds the per-room hook
+// with the five resource counters (so the farm clock runs and the room's end saves, as
+// in the real screens) and takes him back to the lobby with the back key. Later work
+// replaces each with the real room of that name.
 #include <string>
 
 #include "core/farm_gold.h"
@@ -54,6 +56,8 @@ RoomDef menu_room(const char* name, const char* title_ko, const char* title_en) 
         t.text_ko = title_ko;
         t.text_en = title_en;
     });
+    d.place<global_farm_object>(0, 0);
+    place_resource_bar(d);
     return d;
 }
 
@@ -64,8 +68,6 @@ RoomDef with_back_key(RoomDef d) {
 
 RoomDef farm_room() {
     RoomDef d = menu_room("FARM_ROOM", "몬스터농장", "MONSTER FARM");
-    d.place<global_farm_object>(0, 0);
-    place_resource_bar(d);
     place_farm_stores(d);
     d.place<farm_store_loading>(0, 0);
     return with_back_key(std::move(d));

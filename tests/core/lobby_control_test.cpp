@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/core.h"  // the folder's public header stands on its own
 #include "core/core_settings.h"
 #include "core/global.h"
 #include "core/global_farm_object.h"
@@ -93,6 +94,15 @@ TEST_P(LobbyRouting, EachButtonReachesItsRoomAndTheBackKeyReturns) {
     tap(c.button);
     EXPECT_EQ(room().name(), c.room);
     EXPECT_EQ(played("sound_button"), c.sound ? 1 : 0);
+    // Every room the lobby leads to shows the five counters and holds the per-room hook,
+    // which tells the analytics the room was entered.
+    EXPECT_EQ(room().count<global_farm_object>(), 1);
+    EXPECT_EQ(room().count<ui_gold>() + room().count<ui_egg>() + room().count<ui_ticket>() +
+                  room().count<ui_catnip>() + room().count<ui_wave>(),
+              5);
+    EXPECT_EQ(room().get<ui_ticket>(&ui_ticket::uiTextValue, std::string()), "7 / 7");
+    ASSERT_FALSE(fake.analytics.events().empty());
+    EXPECT_EQ(fake.analytics.events().back(), c.room);
 
     if (c.asks_on_back) {
         fake.dialogs.push_answer(false);
@@ -127,6 +137,21 @@ TEST_F(LobbyTest, TheRoutingTableMatchesTheButtonsAndEveryRoomExists) {
             EXPECT_NE(control(r.control), nullptr) << r.control;
         }
     }
+}
+
+TEST_F(LobbyTest, TheGuideControlLeadsToTheHelpScreenWithoutTheSound) {
+    enter_lobby();
+    auto* b = room().create<ui_button>(600, 300);
+    b->uiControlName = "guide";
+    b->uiEventObject = LOBBY_ROOM_CONTROL::kind_info();
+    frames(1);
+    audio.clear_calls();
+    tap("guide");
+    EXPECT_EQ(room().name(), "GAME_GUIDE");
+    EXPECT_EQ(played("sound_button"), 0);
+    press_back();
+    frames(1);
+    EXPECT_EQ(room().name(), kLobbyRoomName);
 }
 
 TEST_F(LobbyTest, TheWaveModeIsRefusedWithTheMinutesWhileTheLockOutRuns) {
@@ -328,6 +353,7 @@ TEST_F(LobbyTest, NoToTheBackKeyLeavesTheLobbyAsItWas) {
 
 TEST_F(LobbyTest, TheLobbyControlQuitsWithTheGoldReminderOnly) {
     enter_lobby();
+    global.farm_gold_temp = 50;  // the back key's form would wait for the 50 free places
     auto* b = room().create<ui_button>(600, 300);
     b->uiControlName = "lobby";
     b->uiEventObject = LOBBY_ROOM_CONTROL::kind_info();
@@ -338,7 +364,9 @@ TEST_F(LobbyTest, TheLobbyControlQuitsWithTheGoldReminderOnly) {
     EXPECT_EQ(played("sound_button"), 1);
     EXPECT_EQ(fake.dialogs.asked().back().text, kQuitQuestion);
     ASSERT_EQ(scheduled_keys(), (std::vector<std::string>{"farm_reward", "egg_reward"}));
+    // The gold reminder at a fixed delay whatever the store holds, then the egg as always.
     EXPECT_EQ(fake.notifications.pending()[0].at - fake.device.unix_seconds(), 210 * 60);
+    EXPECT_EQ(fake.notifications.pending()[1].at - fake.device.unix_seconds(), 360 * 60);
     EXPECT_TRUE(fake.device.game_ended());
 }
 

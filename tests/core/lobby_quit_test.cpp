@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/global.h"
-#include "core/global_farm_object.h"
-#include "core/real_time.h"
+#include "core/lobby_control.h"
 #include "core/save.h"
+#include "core/startup.h"
 #include "core_room_fixture.h"
+#include "engine/input.h"
 #include "ui/ui_bubbles.h"
 
 namespace zembo {
@@ -18,24 +19,20 @@ namespace {
 using test::CoreRoomTest;
 using test::ScopedRoom;
 
-// The lobby controller's use of the quit flow.
-struct t_lobby : Instance {
-    ZEMBO_KIND(t_lobby, Instance)
-public:
-    QuitFlow quit;
-    void step() override { quit.check_back_key(runtime().input()); }
-    void async(const AsyncEvent& e) override { quit.async(e); }
-};
-
+// The quit as the player reaches it: a launch from the start room into the lobby, then
+// the device back key and the answer to the question.
 class QuitFlowTest : public CoreRoomTest {
 protected:
-    void SetUp() override {
-        CoreRoomTest::SetUp();
-        // The record as a fresh game's lobby leaves it.
-        apply_farm_table();
-        compute_total_productivity();
+    // A new launch over the same fake device, its save file and its notifications.
+    void launch() {
+        start(kStartRoom);
+        frames(2);
+        ASSERT_EQ(room().name(), kLobbyRoomName);
     }
-    t_lobby& lobby() { return *room().first<t_lobby>(); }
+    void quit(bool yes) {
+        fake.dialogs.push_answer(yes);
+        press_back();
+    }
     // Minutes from now of each scheduled notification, by key, in order.
     std::vector<std::pair<std::string, double>> scheduled() {
         std::vector<std::pair<std::string, double>> out;
@@ -44,24 +41,13 @@ protected:
         return out;
     }
     using Schedule = std::vector<std::pair<std::string, double>>;
-
-    ScopedRoom room_{[] {
-        RoomDef d;
-        d.name = "CORE_LOBBY_ROOM";
-        d.place<real_time>(0, 0);
-        d.place<t_lobby>(0, 0);
-        return d;
-    }()};
 };
 
 TEST_F(QuitFlowTest, YesToTheBackKeysQuestionSchedulesFourRemindersSavesAndEnds) {
-    start("CORE_LOBBY_ROOM");
-    fake.dialogs.push_answer(true);
-    press_back();
+    launch();
+    quit(true);
     ASSERT_EQ(fake.dialogs.asked().size(), 1u);
     EXPECT_EQ(fake.dialogs.asked()[0].text, "Are you sure that you want to quit the game?");
-    EXPECT_FALSE(fake.device.game_ended());
-    frames(1);
     // A fresh record: 1 gold a tick into a store of 100 ticks, 7 free star points, 5 free catnip.
     EXPECT_EQ(scheduled(), (Schedule{{"farm_reward", 100}, {"ticket_reward", 420}, {"catnip_reward", 500},
                                      {"egg_reward", 360}}));
@@ -71,34 +57,25 @@ TEST_F(QuitFlowTest, YesToTheBackKeysQuestionSchedulesFourRemindersSavesAndEnds)
     EXPECT_EQ(saved("global.game_end_time"), 0);  // no server time in this launch
 }
 
-TEST_F(QuitFlowTest, NoLeavesTheLobbyAsItWas) {
-    start("CORE_LOBBY_ROOM");
-    fake.dialogs.push_answer(false);
-    press_back();
+TEST_F(QuitFlowTest, NoLeavesTheLobbyAsItWasAndEveryPressAsksOnce) {
+    launch();
+    quit(false);
     frames(1);
     EXPECT_TRUE(fake.notifications.pending().empty());
     EXPECT_FALSE(fake.device.game_ended());
     EXPECT_FALSE(fake.ini.exists(kSaveFileName));
-    EXPECT_FALSE(lobby().quit.asking());
-    // And the question can be asked again.
-    press_back();
-    EXPECT_EQ(fake.dialogs.asked().size(), 2u);
-}
+    EXPECT_EQ(room().name(), kLobbyRoomName);
+    EXPECT_EQ(fake.dialogs.asked().size(), 1u);
 
-TEST_F(QuitFlowTest, OneQuestionAtATime) {
-    PendingDialogs open;  // a question stays open until the player answers
-    fake.view.dialogs = &open;
-    start("CORE_LOBBY_ROOM");
-    press_back();
-    press_back();
-    lobby().quit.lobby_control();
-    EXPECT_EQ(open.waiting(), 1u);
-    open.answer_yes_no(false);
+    // A back key held down asks once, not once a frame; the next press asks again.
+    rt().input().key_down(Key::back);
+    frames(5);
+    rt().input().key_up(Key::back);
     frames(1);
-    EXPECT_FALSE(lobby().quit.asking());
-    press_back();
-    EXPECT_EQ(open.waiting(), 1u);
-    EXPECT_TRUE(lobby().quit.asking());
+    EXPECT_EQ(fake.dialogs.asked().size(), 2u);
+    quit(false);
+    EXPECT_EQ(fake.dialogs.asked().size(), 3u);
+    EXPECT_FALSE(fake.device.game_ended());
 }
 
 TEST_F(QuitFlowTest, TheDelaysFollowTheFreeRoomOfEachStore) {
@@ -129,52 +106,58 @@ TEST_F(QuitFlowTest, TheDelaysFollowTheFreeRoomOfEachStore) {
 }
 
 TEST_F(QuitFlowTest, APendingEggNotificationIsNotScheduledTwice) {
-    start("CORE_LOBBY_ROOM");
-    global.egg_reward_push = 1;
-    global.egg_reward_time = 777;
-    global.realTime = 1700000000;
-    lobby_quit(QuitForm::full);
-    for (const auto& [key, minutes] : scheduled()) EXPECT_NE(key, "egg_reward");
-    EXPECT_EQ(global.egg_reward_time, 777);
-    EXPECT_EQ(saved("global.egg_reward_time"), 777);
+    // First launch: a server time arrives, and the quit schedules all four.
+    fake.http.push_answer(FakeHttp::ok(200, "1700000000"));
+    launch();
+    frames(2);
+    ASSERT_EQ(global.realTime, 1700000000);
+    quit(true);
+    ASSERT_EQ(saved("global.egg_reward_time"), 1700000000);
+
+    // Second launch: the three store reminders are cancelled, the egg one stays...
+    fake.http.push_answer(FakeHttp::ok(200, "1700003600"));
+    launch();
+    EXPECT_EQ(scheduled(), (Schedule{{"egg_reward", 360}}));
+    EXPECT_EQ(global.egg_reward_push, 1);
+    frames(2);
+    ASSERT_EQ(global.realTime, 1700003600);
+    // ...so this quit does not schedule a second one, and the egg's time stays.
+    quit(true);
+    std::vector<std::string> keys;
+    for (const auto& [key, minutes] : scheduled()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"egg_reward", "farm_reward", "ticket_reward", "catnip_reward"}));
+    EXPECT_EQ(saved("global.egg_reward_time"), 1700000000);
+    EXPECT_EQ(saved("global.game_end_time"), 1700003600);
 }
 
 TEST_F(QuitFlowTest, TheQuitStoresTheServerTimeNow) {
     fake.http.push_answer(FakeHttp::ok(200, "1700000000"));
-    start("CORE_LOBBY_ROOM");
-    get_time();
-    frames(1);
+    launch();
+    frames(2);
     ASSERT_EQ(global.realTime, 1700000000);
+    // 45 minutes of play since the answer came: those were produced by live ticks.
     fake.device.advance_micros(45LL * 60 * 1'000'000);
-    lobby_quit(QuitForm::full);
+    quit(true);
     EXPECT_EQ(saved("global.game_end_time"), 1700000000 + 45 * 60);
     EXPECT_EQ(saved("global.egg_reward_time"), 1700000000 + 45 * 60);
 }
 
-TEST_F(QuitFlowTest, TheLobbyControlsFormSchedulesOnlyTheGoldAndTheEgg) {
-    start("CORE_LOBBY_ROOM");
-    global.farm_gold_temp = 50;
-    fake.dialogs.push_answer(true);
-    lobby().quit.lobby_control();
-    EXPECT_EQ(audio.played(), std::vector<std::string>{"sound_button"});
-    frames(1);
-    EXPECT_EQ(scheduled(), (Schedule{{"farm_reward", 210}, {"egg_reward", 360}}));
-    EXPECT_TRUE(fake.device.game_ended());
-}
-
 TEST_F(QuitFlowTest, RemindersSpeakThePlayersLanguage) {
-    start("CORE_LOBBY_ROOM");
-    global.language = "ko";
-    lobby_quit(QuitForm::full);
+    fake.device.set_language("ko");
+    launch();
+    quit(true);
     const auto ko = fake.notifications.pending();
     ASSERT_EQ(ko.size(), 4u);
     EXPECT_EQ(ko[0].title, "주인님!");
     EXPECT_EQ(ko[0].body, "농장에 생산된 골드가 가득 차 더이상 생산이 불가 합니다.");
+    EXPECT_EQ(ko[1].body, "농장에 생산된 스타포인트가 가득 차 더이상 생산이 불가 합니다.");
+    EXPECT_EQ(ko[2].body, "농장에 생산된 캣닢이 가득 차 더이상 생산이 불가 합니다.");
     EXPECT_EQ(ko[3].body, "몬스터들이 골드 에그를 발견 하였습니다. 확인해 보세요.");
     for (const Notification& n : ko) fake.notifications.cancel(n.id);
 
-    global.language = "en";
-    lobby_quit(QuitForm::full);
+    fake.device.set_language("en");
+    launch();
+    quit(true);
     const auto en = fake.notifications.pending();
     ASSERT_EQ(en.size(), 4u);
     EXPECT_EQ(en[0].title, "Master!");
