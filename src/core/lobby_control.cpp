@@ -184,9 +184,10 @@ void LOBBY_ROOM_CONTROL::toggle_option_panel() {
 
 void LOBBY_ROOM_CONTROL::ask_update() {
     lobby_button_sound();
-    ask(korean() ? "업데이트를 확인 하시겠습니까?" : "Would you like to check for updates?");
-    // PENDING(store link): the device services have no store page to open yet; a yes is
-    // to open core_settings().store_url there.
+    if (Dialogs* d = services().dialogs) {
+        if (korean()) d->rating_prompt("업데이트를 확인 하시겠습니까?", "네", "나중에", core_settings().store_url);
+        else d->rating_prompt("Would you like to check for updates?", "Yes", "Later", core_settings().store_url);
+    }
     scr_save();
 }
 

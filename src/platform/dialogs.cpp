@@ -45,7 +45,7 @@ bool dialog_number(std::string_view typed, double& out) {
 int PendingDialogs::open(DialogKind kind, const std::string& text, const std::string& default_text,
                          double n) {
     int id = next_id_++;
-    open_.push_back(OpenDialog{id, kind, text, default_text, n});
+    open_.push_back(OpenDialog{id, kind, text, default_text, n, {}, {}});
     return id;
 }
 
@@ -113,13 +113,37 @@ void PendingDialogs::cancel() {
 int ScriptedDialogs::open(DialogKind kind, const std::string& text, const std::string& default_text,
                           double n) {
     int id = next_id_++;
-    OpenDialog d{id, kind, text, default_text, n};
+    OpenDialog d{id, kind, text, default_text, n, {}, {}};
     unanswered_.push_back(d);
     asked_.push_back(std::move(d));
     return id;
 }
 
 int ScriptedDialogs::ask(const std::string& question) { return open(DialogKind::question, question, {}, 0); }
+
+bool PendingDialogs::question(const std::string& text) {
+    OpenDialog d;
+    d.kind = DialogKind::question;
+    d.text = text;
+    return modal_ ? modal_(d) : false;
+}
+
+void PendingDialogs::rating_prompt(const std::string& text, const std::string& yes_caption,
+                                   const std::string& later_caption, const std::string& url) {
+    OpenDialog d;
+    d.kind = DialogKind::question;
+    d.text = text;
+    d.yes_caption = yes_caption;
+    d.no_caption = later_caption;
+    if (modal_ && modal_(d) && open_url_) open_url_(url);
+}
+
+void ScriptedDialogs::rating_prompt(const std::string& text, const std::string& yes_caption,
+                                    const std::string& later_caption, const std::string& url) {
+    if (question(text)) opened_.push_back(url);
+    asked_.back().yes_caption = yes_caption;
+    asked_.back().no_caption = later_caption;
+}
 
 bool ScriptedDialogs::question(const std::string& text) {
     OpenDialog d;

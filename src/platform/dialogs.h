@@ -28,6 +28,10 @@ public:
     virtual int ask(const std::string& question) = 0;
     // A modal yes/no question answered at once: the game waits until the player answers.
     virtual bool question(const std::string& text) = 0;
+    // The store's rating prompt: a question with its own two captions; yes opens `url`
+    // (the store page, a setting). Nothing comes back to the game.
+    virtual void rating_prompt(const std::string& text, const std::string& yes_caption,
+                               const std::string& later_caption, const std::string& url) = 0;
     virtual int show_message(const std::string& text) = 0;
     virtual int get_string(const std::string& prompt, const std::string& default_text) = 0;
     virtual int get_integer(const std::string& prompt, double default_value) = 0;
@@ -40,6 +44,7 @@ struct OpenDialog {
     std::string text;  // the question, message or prompt
     std::string default_text;
     double default_number = 0;
+    std::string yes_caption, no_caption;  // a question's own captions; empty: yes and no
 };
 
 // A typed answer read as a whole number: surrounding white space allowed, a real is
@@ -53,8 +58,12 @@ class PendingDialogs : public Dialogs {
 public:
     int ask(const std::string& question) override;
     // Runs the window's modal loop (set by the window); no loop: the answer is no.
-    bool question(const std::string& text) override { return modal_ ? modal_(text) : false; }
-    void set_modal(std::function<bool(const std::string&)> loop) { modal_ = std::move(loop); }
+    bool question(const std::string& text) override;
+    void rating_prompt(const std::string& text, const std::string& yes_caption, const std::string& later_caption,
+                       const std::string& url) override;
+    void set_modal(std::function<bool(const OpenDialog&)> loop) { modal_ = std::move(loop); }
+    // How a yes opens a page (the window's; none: the page is not opened).
+    void set_url_opener(std::function<void(const std::string&)> open) { open_url_ = std::move(open); }
     int show_message(const std::string& text) override;
     int get_string(const std::string& prompt, const std::string& default_text) override;
     int get_integer(const std::string& prompt, double default_value) override;
@@ -75,7 +84,8 @@ private:
     std::deque<OpenDialog> open_;
     std::vector<DialogAnswer> ready_;
     int next_id_ = 1;
-    std::function<bool(const std::string&)> modal_;
+    std::function<bool(const OpenDialog&)> modal_;
+    std::function<void(const std::string&)> open_url_;
 };
 
 // The headless form, and the tests' fake: answers come from queues that a script or test
@@ -89,6 +99,10 @@ public:
     int ask(const std::string& question) override;
     // Takes the next queued yes/no at once (none queued: no) and logs the question.
     bool question(const std::string& text) override;
+    // Answered like a question; a yes logs the page in opened() instead of opening it.
+    void rating_prompt(const std::string& text, const std::string& yes_caption, const std::string& later_caption,
+                       const std::string& url) override;
+    const std::vector<std::string>& opened() const { return opened_; }
     int show_message(const std::string& text) override;
     int get_string(const std::string& prompt, const std::string& default_text) override;
     int get_integer(const std::string& prompt, double default_value) override;
@@ -104,6 +118,7 @@ private:
     std::deque<std::string> texts_;
     std::vector<OpenDialog> unanswered_;
     std::vector<OpenDialog> asked_;
+    std::vector<std::string> opened_;
     int next_id_ = 1;
 };
 

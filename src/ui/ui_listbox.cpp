@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "engine/sprite.h"
-#include "platform/services.h"
-#include "ui/ui_label.h"
 
 namespace zembo {
 
@@ -20,13 +18,6 @@ int pow2_at_least(double n) {
     while (p < n && p < (1 << 24)) p <<= 1;
     return p;
 }
-
-std::int64_t now_micros() {
-    Services* s = current_services();
-    return s && s->device ? s->device->micros() : 0;
-}
-
-HAlign halign_of(int align) { return align == 0 ? HAlign::left : align == 1 ? HAlign::center : HAlign::right; }
 
 // The picture of the sample renderer's tall lines: a small treasure chest.
 void draw_item_chest(Canvas& c, int, double w, double h) {
@@ -60,27 +51,14 @@ void UiVListCommon::create() {
 }
 
 void UiVListCommon::pointer_pressed(int touch) {
-    if (!handled()) return;
-    base_press();
-    if (mouse_move == 1) return;
-    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
-    mouse_move = 1;
-    first_press = 1;
-    mouse_click = 0;
-    flicked = 0;
-    mouse_origy = tp.y;
-    mouse_pressedx = tp.x;
-    mouse_pressedy = tp.y;
-    mouse_time = now_micros();
-    drag_touch_ = touch;
+    if (const TouchPoint* tp = press_drag(touch)) mouse_origy = tp->y;
 }
 
 void UiVListCommon::pointer_held(int touch) {
-    if (!handled() || mouse_move != 1 || touch != drag_touch_ || !scrollable()) return;
-    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
-    drawy += tp.y - mouse_pressedy;
-    mouse_pressedx = tp.x;
-    mouse_pressedy = tp.y;
+    if (const TouchPoint* tp = held_drag(touch)) {
+        drawy += tp->y - mouse_pressedy;
+        follow(*tp);
+    }
 }
 
 void UiVListCommon::pointer_left(int touch) {
@@ -106,18 +84,13 @@ void UiVListCommon::global_released(int touch) {
 }
 
 void UiVListCommon::release_step(double py) {
-    mouse_move = 0;
-    first_press = 0;
-    rubberbanding = 0;
-    drag_touch_ = -1;
+    end_drag();
     if (std::fabs(py - mouse_origy) < kTapSlop) {
         tap(mouse_origy);
         return;
     }
     if (!scrollable()) return;
-    const double t = static_cast<double>(now_micros() - mouse_time) / 1000.0;
-    if (t < kQuickThrowMs) flicked = std::fabs(50 - t + 3 * std::fabs(py - mouse_origy));
-    if (py < mouse_origy) flicked = -flicked;
+    throw_fling(py - mouse_origy, 3);
 }
 
 void UiVListCommon::tap(double press_y) {
@@ -127,73 +100,21 @@ void UiVListCommon::tap(double press_y) {
     else if (line != kNoLine) itemindex = std::clamp(line, 0, n - 1);
     mouse_click = 1;
     report_tap();
-    tell_combo_and_click();
-}
-
-void UiVListCommon::tell_combo_and_click() {
-    if (uiEventNum >= 0)
-        if (ui_defaults* combo = uiComboID.get()) combo->user_event(uiEventNum, this);
+    tell_combo();
     click_sound();
 }
 
 void UiVListCommon::step() {
-    const double bh = box_height();
-    if (!uiMemo.empty()) {
-        if (Canvas* c = Canvas::measurer()) {
-            const int saved = c->font();
-            c->set_font(uiFont);
-            items = ui_label_layout(*c, uiMemo, box_width(), 1);
-            c->set_font(saved);
-            drawy = 0;
-            uiMemo.clear();
-        }
-    }
+    take_memo(box_width());
     // Fling: a share of what is left each step; the last few pixels are dropped.
-    if (flicked != 0) {
-        if (rubberbanding == 0) {
-            drawy += flicked * 0.1;
-            flicked *= 0.9;
-        } else {
-            flicked = 0;
-        }
-        if (std::fabs(flicked) <= 5) flicked = 0;
-    }
-    if (mouse_move == 0 && uiCredits == 1) {
-        drawy -= 0.6;
-        if (drawy <= bottomline) {
-            drawy = 0;
-            return;
-        }
-    }
+    coast(0.1, 0.9, 5, false);
+    if (roll_credits()) return;
     // Springs back past either end. A list that fits has no end to scroll to but its top,
     // so one left scrolled (its lines since replaced by fewer) springs back to it.
-    if (mouse_move == 0 && drawy > 0) {
-        if (rubberbanding == 0) {
-            rubberbanding = 1;
-            bandstep = ui_div(drawy, 6) + 2;
-        }
-        drawy -= bandstep;
-        if (drawy <= 0) {
-            drawy = 0;
-            rubberbanding = 0;
-            flicked = 0;
-        }
-    }
-    const double end = scrollable() ? bottomline : 0;
-    if (mouse_move == 0 && drawy < end) {
-        if (rubberbanding == 0) {
-            rubberbanding = 1;
-            bandstep = std::fabs(ui_div(drawy - end, 6)) + 2;
-        }
-        drawy += bandstep;
-        if (drawy >= end) {
-            drawy = end;
-            rubberbanding = 0;
-            flicked = 0;
-        }
-    }
+    spring_to_start();
+    spring_to_end(scrollable() ? bottomline : 0);
     // Pulled too far past an end: the drag ends although the finger is still down.
-    if (mouse_move == 1 && (drawy < bottomline - ui_div(bh, 3) || drawy > ui_div(bh, 3))) {
+    if (pulled_too_far(box_height())) {
         const int t = drag_touch_ >= 0 ? drag_touch_ : 0;
         release_step(runtime().input().touch[static_cast<std::size_t>(t)].y);
     }
@@ -233,8 +154,7 @@ void UiVListCommon::draw_builtin_line(Canvas& c, int i, double left, double top,
 }
 
 void UiVListCommon::draw_arrows(Canvas& c, double right, double top, double bottom) {
-    curArrowPulse += curArrowSpeed;
-    if (curArrowPulse > 1 || curArrowPulse < 0.3) curArrowSpeed = -curArrowSpeed;
+    pulse_arrows();
     if (!sprite_index) return;
     const double ox = sprite_index->xorigin, oy = sprite_index->yorigin;
     if (drawy < 0)

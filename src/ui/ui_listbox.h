@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ui/ui_defaults.h"
+#include "ui/ui_list_scroll.h"
 
 namespace zembo {
 
@@ -49,43 +50,16 @@ using UiListExtLineRenderer =
     std::function<double(Canvas& c, ui_listbox_ext& list, int index, double left, double top, double height,
                          double width, const std::string& caption, int selected)>;
 
-// What the two vertical lists share; not a kind of its own.
-class UiVListCommon : public ui_defaults {
+// What the two vertical lists share; not a kind of its own. Content y 0 (the first
+// line) shows at the box's top + drawy.
+class UiVListCommon : public UiScrollList {
 public:
-    // ---- the lines
-    std::vector<std::string> items;
-    int itemindex = -1;
     double lineheight = 24;  // "XgpT" x uiYscale + 5, measured at every draw
-
-    // ---- scrolling: content y 0 (the first line) shows at the box's top + drawy
-    double drawy = 0;       // 0: first line at the top; negative: scrolled down
-    double bottomline = 0;  // the least drawy
-    int noscroll = 0;       // 1 while every line fits in the box
-    double flicked = 0;     // fling distance still to travel, signed
-    int rubberbanding = 0;
-    double bandstep = 0;
-
-    // ---- the touch
-    int mouse_move = 0;  // 1 while a touch drags the list
-    double mouse_pressedx = 0, mouse_pressedy = 0;
-    double mouse_origy = 0;
-    std::int64_t mouse_time = 0;  // device microseconds at the press
-    int mouse_click = 0;
-    int first_press = 0;
+    double mouse_origy = 0;  // the press's y
 
     // ---- the built-in line drawing
-    int uiDrawLines = 1;
-    int uiDrawHilite = 1;
     int uiDrawHeader = 1;
     int uiDrawSquare = 0;
-
-    // ---- behaviour
-    UiRef<ui_defaults> uiComboID;  // a combo box told of every tap at once
-    std::string uiMemo;            // a text cut into lines at the next step
-    int uiCredits = 0;             // 1: scrolls by itself toward the end, then starts over
-    int uiScrollArrows = 1;
-    Colour uiScrollColor = 4210752;
-    double curArrowPulse = 1, curArrowSpeed = 0.05;
 
     // ---- events, in frame order
     void create() override;
@@ -97,12 +71,6 @@ public:
     void step() override;
 
     int line_count() const { return static_cast<int>(items.size()); }
-    bool scrollable() const { return noscroll == 0; }
-
-    // Within this many pixels of the press a release is a tap; under this many
-    // milliseconds a throw is quick.
-    static constexpr double kTapSlop = 15;
-    static constexpr double kQuickThrowMs = 160;
 
 protected:
     // The line a tap at `press_y` (room pixels) chooses, before it is held within the
@@ -122,12 +90,9 @@ protected:
     void draw_builtin_line(Canvas& c, int i, double left, double top, double w);
     // The pulsing scroll arrows at the box's right.
     void draw_arrows(Canvas& c, double right, double top, double bottom);
-    // Tells the combo box of a tap and plays the click sound.
-    void tell_combo_and_click();
 
 private:
     void tap(double press_y);
-    int drag_touch_ = -1;  // the touch that holds the list
 };
 
 class ui_listbox : public UiVListCommon {

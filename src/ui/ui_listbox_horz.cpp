@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/sprite.h"
-#include "platform/services.h"
-#include "ui/ui_label.h"
 
 namespace zembo {
 
@@ -23,13 +21,6 @@ void draw_strip_arrow(Canvas& c, int, double w, double h) {
 }
 
 const SpriteEntry s_strip_arrow{Sprite{kStripArrowSprite, 32, 32, 0, 0, 1, {}, draw_strip_arrow}};
-
-HAlign halign_of(int align) { return align == 0 ? HAlign::left : align == 1 ? HAlign::center : HAlign::right; }
-
-std::int64_t now_micros() {
-    Services* s = current_services();
-    return s && s->device ? s->device->micros() : 0;
-}
 
 // The least power of two at or above n.
 int next_pow2(double n) {
@@ -59,26 +50,14 @@ void ui_listbox_horz::alarm(int n) {
 // ---- the touch ------------------------------------------------------------------
 
 void ui_listbox_horz::pointer_pressed(int touch) {
-    if (!handled()) return;
-    base_press();
-    if (mouse_move == 1) return;
-    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
-    mouse_move = 1;
-    first_press = 1;
-    mouse_click = 0;
-    flicked = 0;
-    mouse_origx = mouse_pressedx = tp.x;
-    mouse_pressedy = tp.y;
-    mouse_time = now_micros();
-    drag_touch_ = touch;
+    if (const TouchPoint* tp = press_drag(touch)) mouse_origx = tp->x;
 }
 
 void ui_listbox_horz::pointer_held(int touch) {
-    if (!handled() || touch != drag_touch_ || mouse_move != 1 || !scrollable()) return;
-    const TouchPoint& tp = runtime().input().touch[static_cast<std::size_t>(touch)];
-    drawy += tp.x - mouse_pressedx;
-    mouse_pressedx = tp.x;
-    mouse_pressedy = tp.y;
+    if (const TouchPoint* tp = held_drag(touch)) {
+        drawy += tp->x - mouse_pressedx;
+        follow(*tp);
+    }
 }
 
 void ui_listbox_horz::pointer_left(int touch) {
@@ -94,10 +73,7 @@ void ui_listbox_horz::pointer_released(int touch) {
 }
 
 void ui_listbox_horz::release_step(double px) {
-    mouse_move = 0;
-    first_press = 0;
-    rubberbanding = 0;
-    drag_touch_ = -1;
+    end_drag();
     if (std::fabs(px - mouse_origx) < kTapSlop) {
         tap(mouse_origx);
     } else if (scrollable()) {
@@ -119,14 +95,12 @@ void ui_listbox_horz::tap(double press_x) {
     mouse_click = 1;
     if (uiDelayEvent > 0) set_alarm(0, uiDelayEvent);
     else notify_owner(uiEventNum, true);  // an alarm of 0 frames would never ring
-    if (ui_defaults* combo = uiComboID.get(); combo && uiEventNum >= 0) combo->user_event(uiEventNum, this);
+    tell_combo();
     if (alive()) click_sound();
 }
 
 void ui_listbox_horz::fling_from_throw(double px) {
-    const double ms = static_cast<double>(now_micros() - mouse_time) / 1000.0;
-    if (ms < kQuickThrowMs) flicked = std::fabs(50 - ms + 2 * std::fabs(px - mouse_origx));
-    if (px < mouse_origx) flicked = -flicked;
+    throw_fling(px - mouse_origx, 2);
     if (uiSnapLeft == 1 && uiItemWidth > 0) {
         const double w = uiItemWidth;
         const double g = drawy + flicked;
@@ -145,70 +119,21 @@ void ui_listbox_horz::step() {
         !runtime().input().touch[static_cast<std::size_t>(drag_touch_)].held)
         release_step(runtime().input().touch[static_cast<std::size_t>(drag_touch_)].x);
 
-    if (!uiMemo.empty()) {
-        if (Canvas* m = Canvas::measurer()) {
-            const int saved = m->font();
-            m->set_font(uiFont);
-            items = ui_label_layout(*m, uiMemo, box_width(), 1);
-            m->set_font(saved);
-            drawy = 0;
-            uiMemo.clear();
-        }
-    }
+    take_memo(box_width());
     if (uiMoveToTop == 1) {
         drawy = 0;
         uiMoveToTop = 0;
     }
-    if (flicked != 0) {
-        if (rubberbanding == 0) {
-            drawy += flicked * 0.15;
-            flicked *= 0.85;
-        } else {
-            flicked = 0;
-        }
-        if (std::fabs(flicked) <= 2) {
-            drawy += flicked;
-            flicked = 0;
-        }
-    }
-    if (mouse_move == 0 && uiCredits == 1) {
-        drawy -= 0.6;
-        if (drawy <= bottomline) {
-            drawy = 0;
-            return;
-        }
-    }
-    if (mouse_move == 0 && drawy > 0) {
-        if (rubberbanding == 0) {
-            rubberbanding = 1;
-            bandstep = ui_div(drawy, 6) + 2;
-        }
-        drawy -= bandstep;
-        if (drawy <= 0) {
-            drawy = 0;
-            rubberbanding = 0;
-            flicked = 0;
-        }
-    }
-    if (mouse_move == 0 && drawy < bottomline && scrollable()) {
-        if (rubberbanding == 0) {
-            rubberbanding = 1;
-            bandstep = std::fabs(ui_div(drawy - bottomline, 6)) + 2;
-        }
-        drawy += bandstep;
-        if (drawy >= bottomline) {
-            drawy = bottomline;
-            rubberbanding = 0;
-            flicked = 0;
-        }
-    }
-    if (mouse_move == 1) {
-        const double pull = ui_div(box_width(), 3);
-        if (drawy < bottomline - pull || drawy > pull) {
-            const double px = drag_touch_ >= 0 ? runtime().input().touch[static_cast<std::size_t>(drag_touch_)].x
-                                               : mouse_pressedx;
-            release_step(px);
-        }
+    // Fling: a share of what is left each step; the last pixels are travelled at once.
+    coast(0.15, 0.85, 2, true);
+    if (roll_credits()) return;
+    spring_to_start();
+    if (scrollable()) spring_to_end(bottomline);
+    // Pulled too far past an end: the drag ends although the finger is still down.
+    if (pulled_too_far(box_width())) {
+        const double px = drag_touch_ >= 0 ? runtime().input().touch[static_cast<std::size_t>(drag_touch_)].x
+                                           : mouse_pressedx;
+        release_step(px);
     }
 }
 
@@ -341,8 +266,7 @@ double ui_listbox_horz::draw_builtin_cell(Canvas& c, int i, double left, double 
 
 void ui_listbox_horz::draw_arrows(Canvas& c) {
     if (noscroll != 0 || uiScrollArrows != 1 || uiEnabled != 1) return;
-    curArrowPulse += curArrowSpeed;
-    if (curArrowPulse > 1 || curArrowPulse < 0.3) curArrowSpeed = -curArrowSpeed;
+    pulse_arrows();
     const double bw = box_width(), bh = box_height();
     if (drawy < 0) c.sprite(kStripArrowSprite, 0, x + 30, y + bh - 20, 1, 1, 180, uiScrollColor, curArrowPulse);
     if (drawy > bottomline)

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "ui/ui_defaults.h"
+#include "ui/ui_list_scroll.h"
 
 namespace zembo {
 
@@ -53,53 +54,33 @@ using UiCellRenderer = std::function<double(Canvas& c, ui_listbox_horz& strip, i
                                             double height, double width, const std::string& caption,
                                             int selected, std::string_view picture)>;
 
-class ui_listbox_horz : public ui_defaults {
+class ui_listbox_horz : public UiScrollList {
     ZEMBO_KIND(ui_listbox_horz, ui_defaults)
 public:
-    // ---- the cells
-    std::vector<std::string> items{std::string()};    // captions; the count of cells
+    // ---- the cells: `items` holds their captions, one each (one empty cell at first)
     std::vector<std::string> sprites{std::string()};  // pictures by sprite name
-    int itemindex = -1;
     std::vector<double> itemspos{0};  // right edge of each cell in content pixels, as last drawn
     double uiItemWidth = 100;
     UiCellRenderer uiCustomDrawScript;  // empty: the built-in cell drawing
 
-    // ---- scrolling: content pixel L = -(drawy + uiLeftMargin) shows at the box's left
-    double drawy = 0;       // 0: first cell at the left edge; negative: scrolled on
-    double bottomline = 0;  // the least drawy (last cell at the right edge)
-    int noscroll = 0;       // 1 while every cell fits in the box
-    double flicked = 0;     // fling distance still to travel, signed
-    int rubberbanding = 0;
-    double bandstep = 0;
-
-    // ---- the touch
-    int mouse_move = 0;  // 1 while a touch drags the strip
-    double mouse_pressedx = 0, mouse_pressedy = 0;
-    double mouse_origx = 0;
-    std::int64_t mouse_time = 0;  // device microseconds at the press
-    int mouse_click = 0;
-    int first_press = 0;
+    // ---- scrolling: content pixel L = -(drawy + uiLeftMargin) shows at the box's left;
+    // drawy 0 puts the first cell at the left edge, bottomline the last at the right edge
+    double mouse_origx = 0;  // the press's x
 
     // ---- the built-in cell drawing
     double uiSpriteIndex = 0;
     int uiSpriteAlign = 1, uiSpriteAlignV = 0;
     double uiSpriteScale = 1;  // 0 stretches the picture over the cell
-    int uiDrawLines = 1;
-    int uiDrawHilite = 1;
     int uiDrawSquare = 1;
 
     // ---- behaviour
-    int uiDelayEvent = 1;           // frames from a tap to the owner's report
-    UiRef<ui_defaults> uiComboID;   // a combo box told of every tap at once
-    std::string uiMemo;             // a text cut into captions at the next step
-    int uiCredits = 0;              // 1: scrolls by itself toward the end, then starts over
-    int uiScrollArrows = 1;
-    Colour uiScrollColor = 4210752;
-    double curArrowPulse = 1, curArrowSpeed = 0.05;
+    int uiDelayEvent = 1;  // frames from a tap to the owner's report
     int uiMoveToTop = 0;   // request: back to the first cell
     int uiAutoSelect = 0;  // 1: selects the first cell starting right of the box's left edge
     int uiSnapLeft = 0;    // 1: every fling ends on a cell boundary
     double uiLeftMargin = 0;
+
+    ui_listbox_horz() { items = {std::string()}; }
 
     // The off-screen surface of the cells; made again whenever the canvas lost it.
     std::unique_ptr<Surface> CurSurface;
@@ -114,13 +95,8 @@ public:
     void step() override;
 
     int cell_count() const { return static_cast<int>(items.size()); }
-    bool scrollable() const { return noscroll == 0; }
     // The content pixel shown at the box's left edge.
     double view_left() const { return -(drawy + uiLeftMargin); }
-
-    // Distances within which a release is a tap, and under which a throw is quick.
-    static constexpr double kTapSlop = 15;
-    static constexpr double kQuickThrowMs = 160;
 
 protected:
     void draw_control(Canvas& c) override;
@@ -134,7 +110,6 @@ private:
     double draw_builtin_cell(Canvas& c, int i, double left, double h, bool selected);
     void draw_arrows(Canvas& c);
 
-    int drag_touch_ = -1;  // the touch that holds the strip
     const Canvas* surface_canvas_ = nullptr;  // the canvas that made CurSurface
 };
 

@@ -80,6 +80,10 @@ public:
 
     int ask(const std::string& q) override { return note(inner_->ask(q)); }
     bool question(const std::string& text) override { return inner_->question(text); }
+    void rating_prompt(const std::string& text, const std::string& yes, const std::string& later,
+                       const std::string& url) override {
+        inner_->rating_prompt(text, yes, later, url);
+    }
     int show_message(const std::string& text) override { return note(inner_->show_message(text)); }
     int get_string(const std::string& p, const std::string& d) override { return note(inner_->get_string(p, d)); }
     int get_integer(const std::string& p, double d) override { return note(inner_->get_integer(p, d)); }

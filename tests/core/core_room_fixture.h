@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "core/core_settings.h"
 #include "core/global.h"
@@ -22,33 +20,11 @@
 #include "platform/async_pump.h"
 #include "platform/headless/null_canvas.h"
 #include "platform/services.h"
+#include "support/scoped_room.h"
 
 namespace zembo::test {
 
-// Registers a room definition for the life of a test; the one it replaced comes back
-// afterwards (a name that had none is left as a blank room).
-class ScopedRoom {
-public:
-    explicit ScopedRoom(RoomDef def) : name_(def.name) {
-        if (const RoomDef* old = find_room(name_)) old_ = *old;
-        register_room(std::move(def));
-    }
-    ~ScopedRoom() {
-        if (old_) {
-            register_room(*old_);
-        } else {
-            RoomDef blank;
-            blank.name = name_;
-            register_room(std::move(blank));
-        }
-    }
-    ScopedRoom(const ScopedRoom&) = delete;
-    ScopedRoom& operator=(const ScopedRoom&) = delete;
-
-private:
-    std::string name_;
-    std::optional<RoomDef> old_;
-};
+using zembo::ScopedRoom;  // support/scoped_room.h, by the name the core tests use
 
 class CoreRoomTest : public ::testing::Test {
 protected:

@@ -463,9 +463,16 @@ TEST_F(LobbyTest, TheUpdateControlAsksInThePlayersLanguageAndSaves) {
         tap("update");
         EXPECT_EQ(fake.dialogs.asked().back().text, std::string(lang) == "ko" ? "업데이트를 확인 하시겠습니까?"
                                                                               : "Would you like to check for updates?");
+        EXPECT_EQ(fake.dialogs.asked().back().yes_caption, std::string(lang) == "ko" ? "네" : "Yes");
+        EXPECT_EQ(fake.dialogs.asked().back().no_caption, std::string(lang) == "ko" ? "나중에" : "Later");
         EXPECT_TRUE(fake.ini.file(kSaveFileName).has_value());
         EXPECT_EQ(room().name(), kLobbyRoomName);
     }
+    // A yes opens the store page of the settings.
+    fake.dialogs.push_answer(true);
+    tap("update");
+    ASSERT_EQ(fake.dialogs.opened().size(), 1u);
+    EXPECT_EQ(fake.dialogs.opened()[0], core_settings().store_url);
 }
 
 // ---------------------------------------------------------------- the screen

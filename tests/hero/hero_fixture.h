@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/global.h"
@@ -19,32 +18,12 @@
 #include "stage/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
 #include "support/room_fixture.h"
+#include "support/scoped_room.h"
 
 namespace zembo::hero_test {
 
 // Registers a room for the life of a test and puts back the one it replaced.
-class ScopedRoomDef {
-public:
-    explicit ScopedRoomDef(RoomDef def) : name_(def.name) {
-        if (const RoomDef* old = find_room(name_)) old_ = *old;
-        register_room(std::move(def));
-    }
-    ~ScopedRoomDef() {
-        if (old_) {
-            register_room(*old_);
-        } else {
-            RoomDef blank;
-            blank.name = name_;
-            register_room(std::move(blank));
-        }
-    }
-    ScopedRoomDef(const ScopedRoomDef&) = delete;
-    ScopedRoomDef& operator=(const ScopedRoomDef&) = delete;
-
-private:
-    std::string name_;
-    std::optional<RoomDef> old_;
-};
+using ScopedRoomDef = ScopedRoom;
 
 // A monster with the record and no behaviour of its own: 40 x 60, origin at its centre.
 inline const char* test_monster_sprite() {

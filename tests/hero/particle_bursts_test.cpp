@@ -14,44 +14,10 @@
 #include "hero/damage_text.h"
 #include "hero/particle_bursts.h"
 #include "platform/headless/null_canvas.h"
+#include "support/text_recorder.h"
 
 namespace zembo {
 namespace {
-
-// Keeps every text drawn, with the state in force.
-class TextRecorder : public Canvas {
-public:
-    struct Text {
-        double x, y;
-        std::string s;
-        Colour colour;
-        double alpha;
-        int font;
-    };
-    std::vector<Text> texts;
-
-    void rectangle(double, double, double, double, bool) override {}
-    void rectangle_colour(double, double, double, double, Colour, Colour, Colour, Colour, bool) override {}
-    void round_rect_colour(double, double, double, double, double, Colour, Colour, bool) override {}
-    void line(double, double, double, double, double) override {}
-    void circle(double, double, double, bool) override {}
-    void circle_colour(double, double, double, Colour, Colour, bool) override {}
-    void ellipse(double, double, double, double, bool) override {}
-    void triangle(double, double, double, double, double, double, bool) override {}
-    void text(double x, double y, std::string_view s, double, double, double) override {
-        texts.push_back({x, y, std::string(s), colour(), alpha(), font()});
-    }
-    TextSize measure_line(std::string_view s) override { return {static_cast<int>(s.size()) * 10, 20}; }
-    std::unique_ptr<Surface> create_surface(int, int) override { return nullptr; }
-    void set_target(Surface*) override {}
-    void clear(Colour, double) override {}
-    void draw_surface(Surface&, double, double, double, double, double) override {}
-    void draw_surface_part(Surface&, int, int, int, int, double, double, double) override {}
-    void set_view(double, double, double, double, double) override {}
-    void reset_view() override {}
-    void push_transform(double, double, double, double, double) override {}
-    void pop_transform() override {}
-};
 
 // A creator that runs its hook in a chosen event, as the game's creators do.
 struct t_burst_maker : Instance {

@@ -6,67 +6,12 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 #include "platform/headless/null_canvas.h"
+#include "support/text_recorder.h"
 #include "ui/draw_text.h"
 #include "ui/ui_notices.h"
 
 namespace zembo {
 namespace {
-
-// Keeps every text and filled rectangle drawn, with the state in force.
-class TextRecorder : public Canvas {
-public:
-    struct Text {
-        double x, y;
-        std::string s;
-        Colour colour;
-        double alpha;
-        int font;
-        HAlign h;
-        VAlign v;
-    };
-    struct Rect {
-        double x1, y1, x2, y2;
-        Colour colour;
-        double alpha;
-    };
-    std::vector<Text> texts;
-    std::vector<Rect> rects;
-    std::string seq;  // 't' per text, 'r' per filled rectangle, in drawing order
-    int shapes = 0;
-
-    void rectangle(double x1, double y1, double x2, double y2, bool) override {
-        rects.push_back({x1, y1, x2, y2, colour(), alpha()});
-        seq += 'r';
-    }
-    void rectangle_colour(double, double, double, double, Colour, Colour, Colour, Colour, bool) override { ++shapes; }
-    void round_rect_colour(double, double, double, double, double, Colour, Colour, bool) override { ++shapes; }
-    void line(double, double, double, double, double) override { ++shapes; }
-    void circle(double, double, double, bool) override { ++shapes; }
-    void circle_colour(double, double, double, Colour, Colour, bool) override { ++shapes; }
-    void ellipse(double, double, double, double, bool) override { ++shapes; }
-    void triangle(double, double, double, double, double, double, bool) override { ++shapes; }
-    void text(double x, double y, std::string_view s, double, double, double) override {
-        texts.push_back({x, y, std::string(s), colour(), alpha(), font(), halign(), valign()});
-        seq += 't';
-    }
-    TextSize measure_line(std::string_view s) override { return {static_cast<int>(s.size()) * 10, 20}; }
-    std::unique_ptr<Surface> create_surface(int, int) override { return nullptr; }
-    void set_target(Surface*) override {}
-    void clear(Colour, double) override {}
-    void draw_surface(Surface&, double, double, double, double, double) override {}
-    void draw_surface_part(Surface&, int, int, int, int, double, double, double) override {}
-    void set_view(double, double, double, double, double) override {}
-    void reset_view() override {}
-    void push_transform(double, double, double, double, double) override {}
-    void pop_transform() override {}
-
-    void forget() {
-        texts.clear();
-        rects.clear();
-        seq.clear();
-        shapes = 0;
-    }
-};
 
 constexpr const char* kRoom = "NOTICES_TEST";
 constexpr const char* kOtherRoom = "NOTICES_TEST_OTHER";

@@ -62,8 +62,8 @@ struct DialogOverlay {
             buttons.push_back({x - 90, 420, x + 90, 475, action});
         };
         if (d.kind == DialogKind::question) {
-            button(540, ko ? "예" : "Yes", 1);
-            button(740, ko ? "아니오" : "No", 2);
+            button(540, !d.yes_caption.empty() ? d.yes_caption.c_str() : ko ? "예" : "Yes", 1);
+            button(740, !d.no_caption.empty() ? d.no_caption.c_str() : ko ? "아니오" : "No", 2);
         } else if (d.kind == DialogKind::message) {
             button(640, "OK", 0);
         } else {
@@ -159,11 +159,13 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
     const bool ko = s.device && s.device->language() == "ko";
     // A modal question stops the game: the room is drawn as it stands under the question
     // until the player answers (the back key or closing the window answers no).
-    dialogs.set_modal([&](const std::string& text) {
-        OpenDialog q;
+    // The store page is a setting; SDL hands it to the desktop's browser without a shell.
+    dialogs.set_url_opener([](const std::string& url) {
+        if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) SDL_OpenURL(url.c_str());
+    });
+    dialogs.set_modal([&](const OpenDialog& asked) {
+        OpenDialog q = asked;
         q.id = -1;
-        q.kind = DialogKind::question;
-        q.text = text;
         DialogOverlay modal;
         int answer = -1;
         while (answer < 0) {
@@ -295,6 +297,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
     }
     if (run.on_suspend) run.on_suspend();
     dialogs.set_modal(nullptr);
+    dialogs.set_url_opener(nullptr);
     rt.on_frame_start = nullptr;
     set_audio_sink(nullptr);
     canvas.reset();
