@@ -20,7 +20,7 @@ struct RunResult {
 };
 
 inline RunResult run(const std::string& args) {
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 ") + ZEMBO_BINARY + " " + args + " 2>&1";
+    const std::string cmd = std::string(ZEMBO_BINARY) + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
