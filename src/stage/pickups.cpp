@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/neighbours.h"
+#include "economy/artifact_table.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -92,17 +93,7 @@ double coin_worth(double stage_number, double item04_option) {
     return base + gml_round(base * item04_option);
 }
 
-double health_potion_share(double item1_total) {
-    struct Row {
-        double from, share;
-    };
-    // By the total level of artifact 1; each row holds up to the next.
-    static constexpr Row kShares[] = {{0, 0.1}, {1, 0.15}, {3, 0.2}, {5, 0.25}, {7, 0.3}};
-    double share = kShares[0].share;
-    for (const Row& r : kShares)
-        if (item1_total >= r.from) share = r.share;
-    return share;
-}
+double health_potion_share(double item1_total) { return artifact_potion_share(item1_total); }
 
 // ---------------------------------------------------------------- the drop model
 

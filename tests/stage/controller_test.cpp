@@ -9,7 +9,9 @@
 
 #include "controller_fixture.h"
 #include "core/game.h"
+#include "engine/particles.h"
 #include "stage/obj_screen.h"
+#include "stage/result_panel.h"
 #include "ui/ui_counting.h"
 #include "ui/ui_notices.h"
 
@@ -312,6 +314,49 @@ TEST_F(StageTest, FailureDimsTheBackAndKeepsTheStage) {
     EXPECT_TRUE(control().result_shown());
     EXPECT_DOUBLE_EQ(global.stage_number, 7);
     EXPECT_EQ(room().backgrounds[kBackLayer].blend, 4210752u);
+}
+
+TEST_F(StageTest, AfterAFailureThePanelIsSetOnceAfterAClearItFollows) {
+    // The targets of the panel's gold counter and the HUD's, as more gold comes in after the end.
+    auto panel_gold = [this] {
+        const ui_result_counter* l = result_counter(room(), ResultCount::gold);
+        return l ? l->lsvalue : -1;
+    };
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "clear" : "failure");
+        start();
+        hold_spawns();
+        control().result_money = 40;
+        (cleared ? global.game_clear : global.game_failed) = 1;
+        frames(2);  // the counters take their new targets in their next step
+        EXPECT_DOUBLE_EQ(panel_gold(), 40);
+        EXPECT_DOUBLE_EQ(room().first<ui_gold>()->lsvalue, global.gold + 40);
+        control().result_money = 65;
+        frames(2);
+        EXPECT_DOUBLE_EQ(panel_gold(), cleared ? 65 : 40);
+        EXPECT_DOUBLE_EQ(room().first<ui_gold>()->lsvalue, global.gold + (cleared ? 65 : 40));
+    }
+}
+
+TEST_F(StageTest, OneShotEffectsAreClearedEveryThreeHundredFrames) {
+    start();
+    hold_spawns();
+    ParticleWorld& fx = rt().particles();
+    const int due = control().get_alarm(main_ui_control::kEffectsClearAlarm);
+    EXPECT_GT(due, 0);
+    EXPECT_LE(due, main_ui_control::kEffectsClearFrames);
+    frames(due - 1);
+    fx.effect_create_above(EffectKind::rain, 640, 360, 3, colour::white);
+    ASSERT_GT(fx.effects().count(), 0);
+    frames(1);
+    EXPECT_EQ(fx.effects().count(), 0);
+    // Re-armed for the room's whole life, also once the run has ended.
+    global.game_failed = 1;
+    frames(main_ui_control::kEffectsClearFrames - 1);
+    fx.effect_create_above(EffectKind::rain, 640, 360, 3, colour::white);
+    ASSERT_GT(fx.effects().count(), 0);
+    frames(1);
+    EXPECT_EQ(fx.effects().count(), 0);
 }
 
 TEST_F(StageTest, NoSpawningWithoutAHero) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "controller_fixture.h"
+#include "engine/particles.h"
 #include "hero/damage_text.h"
 #include "stage/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
@@ -319,6 +320,77 @@ TEST_F(GroundMonsterTest, HitAnimationEndsInTheWalk) {
     m.hspeed = 3;
     monster_step(m, 1, m.str);
     EXPECT_TRUE(m.sprite_index == m.idle_mirror);
+}
+
+// A flash marker with a body, so it can be touched.
+class test_flash : public obj_hit_flash {
+    ZEMBO_KIND(test_flash, obj_hit_flash)
+public:
+    void create() override { set_sprite("spr_block"); }
+};
+
+TEST_F(GroundMonsterTest, FlashShowsTheHitAndTheGroundMakesItHop) {
+    // A flash shows the hit facing the motion with a flare, and changes nothing else.
+    struct Case {
+        double hspeed;
+        bool hit_left, hit_right;
+    };
+    for (const Case c : {Case{-2, true, false}, Case{2, false, true}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.hspeed);
+        room().destroy_all<ground_monster>();
+        room().destroy_all<test_flash>();
+        frames(1);
+        ground_monster& m = place_ground(1, 400, 200);
+        m.gravity = 0;
+        m.vspeed = 0;
+        m.hspeed = c.hspeed;
+        m.attack_bolean = 0;  // thrown: the walking rules leave its speed alone
+        m.enemy_health = 50;
+        room().create<test_flash>(m.x + m.hspeed + 4, m.y + 4);
+        runtime().particles().effect_clear();
+        frames(1);
+        EXPECT_EQ(m.sprite_index == m.hit_image, c.hit_left);
+        EXPECT_EQ(m.sprite_index == m.hit_mirror, c.hit_right);
+        EXPECT_EQ(runtime().particles().effects().count() > 0, c.hit_left || c.hit_right);
+        EXPECT_DOUBLE_EQ(m.enemy_health, 50);
+        EXPECT_EQ(room().count<obj_damage_text>(), 0);
+    }
+    // Touching the ground block it hops: a fresh upward speed of 6 or 7 every touch.
+    room().destroy_all<test_flash>();
+    std::set<double> hops;
+    for (int i = 0; i < 30; ++i) {
+        room().destroy_all<ground_monster>();
+        frames(1);
+        ground_monster& m = place_ground(2, 400, kGroundTop - 20);
+        m.y = kGroundTop - m.sh + 2;  // standing a little into the ground
+        m.vspeed = 0;
+        frames(1);
+        hops.insert(m.vspeed);
+    }
+    EXPECT_EQ(hops, (std::set<double>{-7, -6}));
+}
+
+TEST_F(GroundMonsterTest, KilledMonsterExplodesAtItsCentreAndDropsAboveIt) {
+    global.catch_point = -1;
+    hero().x = 1100;
+    ground_monster& m = place_ground(3, 200, 300);
+    m.gravity = 0;
+    m.vspeed = 0;
+    m.hspeed = 0;
+    m.enemy_health = 0;
+    const double x = m.x, y = m.y, sw = m.sw, sh = m.sh, cx = m.sprite_width_center;
+    frames(1);
+    ASSERT_EQ(room().count<obj_explo>(), 1);
+    EXPECT_DOUBLE_EQ(room().first<obj_explo>()->xstart, x + sw / 2);
+    EXPECT_DOUBLE_EQ(room().first<obj_explo>()->ystart, y + sh / 2);
+    // The one drop of egg, catnip or gold is made at x + half the width, 20 above.
+    const bouncing_drop* d = nullptr;
+    room().each<bouncing_drop>([&](const bouncing_drop& b) {
+        if (b.is<obj_gold>() || b.is<obj_egg>() || b.is<obj_catnip>()) d = &b;
+    });
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->xstart, x + cx);
+    EXPECT_DOUBLE_EQ(d->ystart, y - 20);
 }
 
 // ---------------------------------------------------------------- contact rules
