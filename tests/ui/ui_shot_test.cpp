@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "hero/particle_bursts.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "support/room_fixture.h"
 #include "ui/ui.h"
@@ -138,6 +139,86 @@ TEST_F(UiShot, ButtonsCheckBoxesAndLabelsShowTheirParts) {
         }
     EXPECT_TRUE(white);
     EXPECT_TRUE(black);
+}
+
+// One room holding a control of every common kind at once, as a player would meet
+// them mid-game. Set ZEMBO_UI_ROOM_SHOT=/path/to/file.png to keep the picture.
+TEST(UiRoomShot, EveryCommonControlShowsAtOnce) {
+    RoomFixture f;
+    f.start();
+    const Colour background = make_colour_rgb(40, 44, 60);
+    f.room().background_colour = background;
+    auto canvas = SdlCanvas::software();
+    ASSERT_NE(canvas, nullptr) << SDL_GetError();
+
+    auto* play = f.room().create<ui_button>(80, 80);
+    play->set_size(260, 90);
+    play->uiFont = 2;
+    play->uiTextValue = "PLAY";
+
+    auto* sound = f.room().create<ui_checkbox>(80, 220);
+    sound->set_size(260, 44);
+    sound->uiFont = 10;
+    sound->uiTextValue = "SOUND";
+    sound->uiTextColor = colour::white;
+    sound->checked = 1;
+
+    auto* title = f.room().create<ui_label>(420, 80);
+    title->set_size(780, 90);
+    title->uiFont = 11;
+    title->uiAlign = 1;
+    title->uiTextValue = "STAGE 3";
+    title->uiTextColor = colour::white;
+    title->uiDrawOutlines = 2;
+    title->uiBackColor2 = colour::black;
+
+    auto* gold = f.room().create<ui_gold>(420, 220);
+    gold->set_size(300, 60);
+    gold->uiFont = 7;
+    gold->uiTextColor = make_colour_rgb(255, 220, 60);
+    gold->uiDrawOutlines = 1;
+    gold->uiBackColor2 = colour::black;
+    gold->uiScoreInc = 25;
+    gold->uiSetScore = 1250;
+
+    f.frames(2);
+    scr_bubble_attack(f.room().width / 2 - 200, 560, "Not enough gold", 450, 0, 1);
+    f.frames(20);
+    auto* burst = f.room().create<obj_particle_attack>(1040, 560);
+    f.frames(4);
+    obj_ui_label* hurt = show_label(1040, 420, "-120", label_style::hurt(5));
+    f.frames(6);
+
+    ASSERT_NE(hurt, nullptr);
+    ASSERT_TRUE(hurt->alive());
+    ASSERT_TRUE(burst->alive());
+    ASSERT_EQ(f.room().count<ui_bubble>(), 1);
+    // Counting, not yet at its target.
+    EXPECT_GT(gold->lscurval, 0);
+    EXPECT_LT(gold->lscurval, 1250);
+
+    f.rt.frame();
+    f.rt.draw(*canvas);
+    canvas->present();
+    if (const char* path = std::getenv("ZEMBO_UI_ROOM_SHOT")) {
+        EXPECT_TRUE(canvas->save_png(path)) << SDL_GetError();
+    }
+    auto at = [&](int x, int y) { return canvas->read_pixel(x, y).colour(); };
+    // Something is drawn over each of them.
+    auto drawn = [&](const Box& b) {
+        for (int yy = static_cast<int>(b.top); yy < static_cast<int>(b.bottom); yy += 2)
+            for (int xx = static_cast<int>(b.left); xx < static_cast<int>(b.right); xx += 2)
+                if (at(xx, yy) != background) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn(play->box()));
+    EXPECT_TRUE(drawn(sound->box()));
+    EXPECT_TRUE(drawn(title->box()));
+    EXPECT_TRUE(drawn(gold->box()));
+    ui_bubble* bubble = f.room().first<ui_bubble>();
+    EXPECT_TRUE(drawn(bubble->box()));
+    EXPECT_TRUE(drawn(Box{hurt->x - 40, hurt->y - 20, hurt->x + 40, hurt->y + 20}));
+    EXPECT_TRUE(drawn(Box{1000, 520, 1080, 600})) << "the burst's particles";
 }
 
 }  // namespace
