@@ -84,6 +84,14 @@ void strike_every_boss(Room& r, double damage) {
     });
 }
 
+// A trail is left behind what makes it: its additive flares go under the instances,
+// so the projectile, the hero and the monsters stay readable through them.
+template <typename Burst>
+void trail_burst(Instance& from) {
+    if (Burst* b = create_burst_if_effects<Burst>(from.room(), from.x, from.y))
+        if (ParticleSystem* s = b->system()) s->set_layer(ParticleLayer::below);
+}
+
 template <typename After>
 void after_image_of(Instance& from) {
     auto* a = from.room().create<After>(from.x, from.y);
@@ -160,7 +168,7 @@ void obj_stickman_skill01::step() {
 }
 
 void obj_stickman_skill01::make_trail() {
-    create_burst_if_effects<obj_particle_skill_01>(room(), x, y);
+    trail_burst<obj_particle_skill_01>(*this);
     after_image_of<skill_after_image01>(*this);
 }
 
@@ -185,7 +193,7 @@ void obj_stickman_skill02::step() {
 }
 
 void obj_stickman_skill02::make_trail() {
-    create_burst_if_effects<obj_particle_skill_04>(room(), x, y);
+    trail_burst<obj_particle_skill_04>(*this);
     after_image_of<skill_after_image02>(*this);
 }
 
@@ -209,7 +217,7 @@ void obj_stickman_skill03::step() {
 }
 
 void obj_stickman_skill03::make_trail() {
-    create_burst_if_effects<obj_particle_skill_04>(room(), x, y);
+    trail_burst<obj_particle_skill_04>(*this);
     after_image_of<skill_after_image03>(*this);
 }
 
@@ -242,7 +250,7 @@ void obj_stickman_skill05::step() {
 
 void obj_stickman_skill05::animation_end() { image_index = kLoopFrame; }
 
-void obj_stickman_skill05::make_trail() { create_burst_if_effects<obj_particle_skill_05>(room(), x, y); }
+void obj_stickman_skill05::make_trail() { trail_burst<obj_particle_skill_05>(*this); }
 
 void obj_stickman_skill05::trail_fired() { image_alpha -= kTrailFade; }
 
@@ -278,7 +286,7 @@ void obj_stickman_skill07::step() {
     hspeed += kSpeedGain;
 }
 
-void obj_stickman_skill07::make_trail() { create_burst_if_effects<obj_particle_skill_04>(room(), x, y); }
+void obj_stickman_skill07::make_trail() { trail_burst<obj_particle_skill_04>(*this); }
 
 void obj_stickman_skill07::touch_monster(obj_enemy_parent& m) {
     if (m.skill_damage != 1 || !(moves_right(m) || moves_left(m))) return;
@@ -315,7 +323,7 @@ void obj_stickman_skill04::alarm(int n) {
 void obj_stickman_skill04::step() {
     if (particle != 1) return;
     particle = 0;
-    create_burst_if_effects<obj_particle_skill_04>(room(), x, y);
+    trail_burst<obj_particle_skill_04>(*this);
     after_image_of<skill_after_image04>(*this);
     set_alarm(kTrailAlarm, kTrailFrames);
 }

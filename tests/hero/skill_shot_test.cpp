@@ -13,9 +13,11 @@
 
 #include "economy/skill_table.h"
 #include "hero/obj_pet01.h"
+#include "hero/particle_bursts.h"
 #include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "stage/bosses.h"
 #include "stage/controller_fixture.h"
 
 namespace zembo::test {
@@ -188,6 +190,56 @@ TEST_F(SkillShot, EachSkillReleasedFromItsButton) {
         ASSERT_NE(made, nullptr) << k;
         EXPECT_GT(painted(made->bbox(), at(1270, 300)), 5) << k;
     }
+}
+
+// The boss phase with the storm, the fist and the magic sword in flight over their
+// own trails: each projectile's art still reads through the additive flares, not a
+// white blot.
+TEST_F(SkillShot, TheBossPhaseWithProjectilesInFlight) {
+    global.stage_number = 2;
+    global.skill_storm = 3;
+    global.skill_punch = 3;
+    global.skill_throw = 3;
+    TOTAL_SKILL();
+    ASSERT_EQ(global.screen_effect_bolean, 1);
+    start();
+    hold_spawns();
+    sturdy_hero();
+    frames(30);
+    control().phase_number = 5;
+    control().monster_number_temp = control().clear_monster;
+    frames(1);
+    stage_boss* boss = room().first<stage_boss>();
+    ASSERT_NE(boss, nullptr);
+    boss->x = 900;
+    boss->attack_bolean = 0;
+    boss->hspeed = 0;
+    obj_stickman& h = hero();
+    room().create<obj_stickman_skill02>(h.x, h.y - 50)->hspeed = 5;
+    room().create<obj_stickman_skill03>(h.x - 60, h.y - 80)->hspeed = -3;
+    room().create<obj_stickman_skill07>(0, h.y - 160);
+    frames(40);
+    boss->image_speed = 0;
+    shoot("boss-skills");
+    ASSERT_GE(room().count<obj_particle_skill_04>(), 3);
+    // One burst per trail period each, five particles a burst, all under the instances.
+    EXPECT_EQ(room().count<obj_particle_skill_04>(), 16);
+    room().each<obj_particle_skill_04>([&](obj_particle_skill_04& pb) {
+        ASSERT_NE(pb.system(), nullptr);
+        EXPECT_EQ(pb.system()->count(), 5);
+        EXPECT_EQ(pb.system()->layer(), ParticleLayer::below);
+    });
+    room().each<obj_bullet_parent>([&](obj_bullet_parent& b) {
+        const Box bb = b.bbox();
+        int blown = 0, seen = 0;
+        for (int i = 1; i < 10; ++i)
+            for (int j = 1; j < 10; ++j) {
+                const Colour c = at(bb.left + (bb.right - bb.left) * i / 10, bb.top + (bb.bottom - bb.top) * j / 10);
+                ++seen;
+                if ((c & 0xFF) > 235 && ((c >> 8) & 0xFF) > 235 && ((c >> 16) & 0xFF) > 235) ++blown;
+            }
+        EXPECT_LT(blown * 4, seen) << b.kind_name() << " is washed out by its trail";
+    });
 }
 
 }  // namespace
