@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "controller_fixture.h"
+#include "core/real_time.h"
 #include "engine/room.h"
 #include "hero/move_buttons.h"
+#include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
 #include "stage/result_panel.h"
 #include "ui/ui_button.h"
@@ -283,6 +285,34 @@ TEST_F(ResultPanelTest, HandlerNamesWithoutButtons) {
     EXPECT_EQ(room().count<obj_stickman_skill06>(), 1);
 }
 
+// The room end asks for a fresh server time 2 times in 6, and only once this launch's
+// offline catch-up has run (global.bonus not 0). The network is down, so the per-room
+// hook asks for nothing itself and every request comes from the controller's room end.
+TEST_F(ResultPanelTest, RoomEndSometimesRefreshesTheServerTime) {
+    for (const double bonus : {0.0, 3.0}) {
+        begin(3);
+        room().create<real_time>(0, 0);  // the time client the start room keeps across rooms
+        fake().device.set_network_up(false);
+        global.realTime = 1700000000;
+        global.timeStatus = 1;
+        global.bonus = bonus;
+        const std::size_t before = fake().http.requested().size();
+        constexpr int kRuns = 200;
+        for (int i = 0; i < kRuns; ++i) {
+            fake().http.push_answer(FakeHttp::ok(200, "1700000000}"));
+            rt().room_restart();
+            frames(2);  // the restart, then the answer, so no request stays in flight
+            global.bonus = bonus;  // the record as the launch left it
+        }
+        const double asked = static_cast<double>(fake().http.requested().size() - before);
+        if (bonus == 0) {
+            EXPECT_EQ(asked, 0);
+        } else {
+            EXPECT_NEAR(asked / kRuns, 2.0 / 6.0, 0.1) << asked;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- layout
 
 TEST_F(ResultPanelTest, ControlsAndSlotsFollowTheLayout) {
@@ -296,6 +326,18 @@ TEST_F(ResultPanelTest, ControlsAndSlotsFollowTheLayout) {
         begin(2);
         EXPECT_DOUBLE_EQ(room().first<obj_stickman_left_move>()->x, c.left_x);
         EXPECT_DOUBLE_EQ(room().first<obj_stickman_right_move>()->x, c.right_x);
+        const double move_y = c.control == 0 ? 632 : 628;
+        EXPECT_DOUBLE_EQ(room().first<obj_stickman_left_move>()->y, move_y);
+        EXPECT_DOUBLE_EQ(room().first<obj_stickman_right_move>()->y, move_y);
+        // The buttons themselves stand where their frames expect them, in skill order.
+        std::vector<std::pair<double, double>> buttons(7, {-1, -1});
+        room().each<skill_button>([&](skill_button& b) {
+            buttons[static_cast<std::size_t>(b.skill())] = {b.x, b.y};
+        });
+        for (std::size_t k = 0; k < 7; ++k) {
+            EXPECT_DOUBLE_EQ(buttons[k].first, (*c.row)[k].button_x) << "control " << c.control << " skill " << k;
+            EXPECT_DOUBLE_EQ(buttons[k].second, kSkillButtonY) << k;
+        }
         std::vector<std::pair<double, double>> slots;
         room().each<obj_skill_slot>([&](obj_skill_slot& s) { slots.emplace_back(s.x, s.y); });
         ASSERT_EQ(slots.size(), 7u);
