@@ -365,7 +365,10 @@ void ui_keyboard::refresh_captions() {
             ++k;
         }
     }
-    if (ui_button_ani* b = back_key.get()) b->uiMouseHandle = 1;
+    // Every key takes presses again, not only the character keys: a modal dialog that
+    // asks for a text blocks every control, the keys included, and its edit box still
+    // needs shift, space, enter, the mode key and the hide key.
+    each_key([](ui_button_ani& b) { b.uiMouseHandle = 1; });
     if (ui_button_ani* b = enter_key.get()) b->uiTextValue = uiEnterStr;
     if (ui_button_ani* b = state_key.get()) b->uiTextValue = curState == 2 ? uiStateStrAlt : uiStateStr;
 }

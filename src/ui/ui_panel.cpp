@@ -94,11 +94,12 @@ void ui_panel::draw_control(Canvas& c) {
         xs = (w - inset) / spr->width;
         ys = (h - inset) / spr->height;
     }
-    // The picture keeps the panel's own opacity, even while it is dimmed (as a button's).
+    // The picture keeps the panel's own opacity, even while it is dimmed (as a button's),
+    // tinted with the panel's own blend colour.
     const double saved = c.alpha();
     c.set_alpha(uiAlpha);
     c.sprite(spr->name, uiSpriteIndex, x + inset + spr->xorigin * xs, y + inset + spr->yorigin * ys, xs, ys, 0,
-             uiImageBlend);
+             image_blend);
     c.set_alpha(saved);
 }
 

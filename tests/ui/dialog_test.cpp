@@ -350,6 +350,56 @@ TEST_F(DialogTest, CustomBackgroundIsDrawnInPlaceOfTheStandardOne) {
 // ---- a look at the lists, the combo box and the dialog together -------------------------------------
 
 // Set ZEMBO_LISTS_SHOT=/path/to/file.png to keep the picture.
+// A dialog asking for a name: its edit box takes the focus, the keyboard comes up over
+// the blocked screen, and every one of the keyboard's keys types into the box.
+TEST(DialogWithKeyboard, EveryKeyOfTheKeyboardWorksInAModalDialog) {
+    RoomFixture f;
+    f.start();
+    auto* behind = f.room().create<ui_button>(40, 40);
+    auto* d = f.room().create<ui_dialog>(0, 0);
+    d->uiTitle->uiTextValue = "Your name?";
+    d->uiEditBox1->uiTextLabel = "Name";
+    d->button(1)->uiTextValue = "OK";
+    auto* kb = f.room().create<ui_keyboard>(0, 0);
+    f.frames(1);
+    d->uiShowDialog = 1;
+    f.frames(3);
+    ASSERT_EQ(behind->uiMouseHandle, 0);
+
+    ui_editbox* box = d->uiEditBox1.get();
+    const Box eb = box->box();
+    f.tap((eb.left + eb.right) / 2, (eb.top + eb.bottom) / 2);
+    f.frames(45);
+    ASSERT_TRUE(kb->shown());
+    ASSERT_TRUE(box->focused());
+
+    auto tap_key = [&](ui_button_ani* k) {
+        ASSERT_NE(k, nullptr);
+        const Box b = k->bbox();
+        f.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        f.frames(1);
+    };
+    auto letter = [&](const std::string& caption) -> ui_button_ani* {
+        for (auto& r : kb->buttons)
+            if (ui_button_ani* k = r.get(); k && k->uiTextValue == caption) return k;
+        return nullptr;
+    };
+    tap_key(kb->shift_key.get());
+    tap_key(letter("J"));
+    tap_key(letter("o"));
+    tap_key(kb->space_key.get());
+    tap_key(kb->state_key.get());
+    tap_key(letter("7"));
+    tap_key(kb->back_key.get());
+    tap_key(letter("2"));
+    EXPECT_EQ(box->uiTextValue, "Jo 2");
+    tap_key(kb->hide_key.get());
+    f.frames(30);
+    EXPECT_FALSE(kb->shown());
+    EXPECT_TRUE(box->focused());
+    EXPECT_EQ(behind->uiMouseHandle, 0) << "the dialog still holds the screen";
+}
+
 TEST(ListsAndDialogShot, ListsAnOpenComboBoxAndADialogDrawTheirParts) {
     RoomFixture f;
     f.start();
@@ -425,6 +475,120 @@ TEST(ListsAndDialogShot, ListsAnOpenComboBoxAndADialogDrawTheirParts) {
     // The clipped list shows nothing outside its box but its header band.
     EXPECT_EQ(colour_at(400, 100 + 330 + 6), background);
     EXPECT_NE(colour_at(400, 100 - 5), background);
+}
+
+
+// One screen of the kit: a catalogue strip and its detail panel, a dialog asking for a
+// name, and the keyboard that came up for the dialog's edit box. Set ZEMBO_KIT_SHOT to
+// a .png path to keep the picture.
+TEST(KitShot, StripPanelDialogAndKeyboardShareTheScreen) {
+    RoomFixture f;
+    f.start();
+    const Colour background = make_colour_rgb(40, 44, 60);
+    f.room().background_colour = background;
+    auto canvas = SdlCanvas::software();
+    ASSERT_NE(canvas, nullptr) << SDL_GetError();
+
+    const Colour cell = make_colour_rgb(230, 120, 40), chosen = make_colour_rgb(60, 170, 90);
+    auto* strip = f.room().create<ui_listbox_horz>(20, 40);
+    strip->set_size(600, 170);
+    strip->uiItemWidth = 180;
+    strip->uiDrawLines = 0;
+    strip->uiDrawBackColor = 0;
+    strip->uiScrollColor = colour::white;
+    strip->uiFont = 10;
+    strip->uiBorderColor = colour::white;
+    strip->uiTextLabel = "ARTIFACTS";
+    strip->items = {"Sword", "Shield", "Ring", "Boots", "Amulet", "Cloak"};
+    strip->sprites = {std::string(kUiControlSprite)};
+    strip->itemindex = 1;
+    strip->uiCustomDrawScript = [&](Canvas& c, ui_listbox_horz&, int, double left, double top, double h, double w,
+                                    const std::string& caption, int selected, std::string_view picture) {
+        c.set_colour(selected ? chosen : cell);
+        c.round_rect(left + 6, top + 6, left + w - 6, top + h - 6, 16, false);
+        c.set_colour(colour::white);
+        c.round_rect(left + 6, top + 6, left + w - 6, top + h - 6, 16, true);
+        c.sprite(picture, 2, left + w / 2 - 24, top + 30, 2, 2);
+        c.set_halign(HAlign::center);
+        c.text(left + w / 2, top + h - 50, caption);
+        return w;
+    };
+
+    auto* panel = f.room().create<ui_panel>(20, 230);
+    panel->set_size(600, 150);
+    panel->uiBackColor = make_colour_rgb(30, 60, 150);
+    auto* info = f.room().create<ui_label>(40, 250);
+    info->set_size(380, 40);
+    info->uiFont = 10;
+    info->uiTextColor = colour::white;
+    info->uiAlign = 0;
+    info->uiTextValue = "Shield: blocks one hit";
+    info->uiAnchor = panel;
+    auto* buy = f.room().create<ui_button>(440, 300);
+    buy->set_size(160, 60);
+    buy->uiFont = 2;
+    buy->uiTextValue = "BUY";
+    buy->uiAnchor = panel;
+
+    auto* dlg = f.room().create<ui_dialog>(0, 0);
+    dlg->set_size(600, 200);
+    dlg->uiDialogWidth = 600;
+    dlg->uiDialogPosX = 660;
+    dlg->uiDialogPosY = 20;
+    dlg->uiTitle->uiFont = 11;
+    dlg->uiTitle->uiTextValue = "Name your hero";
+    dlg->uiSubTitle->uiFont = 10;
+    dlg->uiSubTitle->uiTextValue = "It shows on the leaderboard.";
+    dlg->uiEditBox1->uiFont = 10;
+    dlg->uiEditBox1->uiTextLabel = "Name";
+    for (int i = 1; i <= 2; ++i) dlg->button(i)->uiFont = 10;
+    dlg->button(1)->uiTextValue = "OK";
+    dlg->button(2)->uiTextValue = "Cancel";
+
+    auto* kb = f.room().create<ui_keyboard>(0, 0);
+    kb->uiFont = 10;
+    f.frames(1);
+    strip->drawy = -90;  // half a cell scrolled: cells cut at both edges
+    dlg->uiShowDialog = 1;
+    f.frames(3);
+    ui_editbox* name = dlg->uiEditBox1.get();
+    const Box eb = name->box();
+    f.tap((eb.left + eb.right) / 2, (eb.top + eb.bottom) / 2);
+    f.type("Zed");
+    f.frames(45);
+    ASSERT_TRUE(kb->shown());
+    ASSERT_EQ(name->uiTextValue, "Zed");
+
+    f.rt.frame();
+    f.rt.draw(*canvas);
+    canvas->present();
+    if (const char* path = std::getenv("ZEMBO_KIT_SHOT")) {
+        EXPECT_TRUE(canvas->save_png(path)) << SDL_GetError();
+    }
+    auto at = [&](double x, double y) {
+        return canvas->read_pixel(static_cast<int>(x), static_cast<int>(y)).colour();
+    };
+    // The strip's cells are cut at its box; outside it, the room. The strip and the
+    // panel are blocked by the modal dialog, so drawn dimmed: neither their own colours
+    // nor the room's.
+    const Colour cut = at(strip->x + 2, strip->y + 80);
+    EXPECT_NE(cut, cell);
+    EXPECT_NE(cut, background);
+    EXPECT_EQ(at(strip->x - 3, strip->y + 80), background);
+    const Colour face = at(panel->x + 300, panel->y + 140);
+    EXPECT_NE(face, background);
+    EXPECT_NE(face, panel->uiBackColor);
+    EXPECT_EQ(buy->uiMouseHandle, 0);
+    EXPECT_EQ(strip->uiMouseHandle, 0);
+    // Every key of the keyboard takes presses, the dialog's block notwithstanding.
+    EXPECT_EQ(kb->space_key->uiMouseHandle, 1);
+    EXPECT_EQ(kb->shift_key->uiMouseHandle, 1);
+    // The dialog, not blocked, and its focused edit box (grey).
+    EXPECT_EQ(at(eb.right - 8, (eb.top + eb.bottom) / 2), Colour{8421504});
+    // The board fills the bottom of the screen; a letter key's face is light grey.
+    EXPECT_NE(at(640, 715), background);
+    const Box q = kb->buttons[0]->bbox();
+    EXPECT_EQ(at(q.left + 12, q.top + 40), Colour{12632256});
 }
 
 }  // namespace

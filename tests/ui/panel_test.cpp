@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
 #include "support/room_fixture.h"
 #include "ui/recording_canvas.h"
 #include "ui/ui.h"
@@ -242,6 +243,69 @@ TEST_F(Panel, BackgroundColoursCornersAndOutline) {
     ShapeCanvas rec;
     f.rt.draw(rec);
     EXPECT_TRUE(rec.shapes.empty()) << "a hidden panel draws nothing";
+}
+
+
+// The detail-panel picture, recorded as the sprite is drawn: where, how scaled, tinted
+// and how opaque.
+struct PictureCanvas : RecordingCanvas {
+    struct Draw {
+        double x, y, xs, ys;
+        Colour tint;
+        double alpha;
+    };
+    static inline PictureCanvas* current = nullptr;
+    std::vector<Draw> draws;
+    double px = 0, py = 0, pxs = 1, pys = 1;
+    int depth = 0;
+    void push_transform(double x, double y, double xs, double ys, double) override {
+        if (depth++ == 0) {
+            px = x;
+            py = y;
+            pxs = xs;
+            pys = ys;
+        }
+    }
+    void pop_transform() override { --depth; }
+};
+
+void draw_test_panel_picture(Canvas& c, int, double, double) {
+    if (PictureCanvas* p = PictureCanvas::current)
+        p->draws.push_back({p->px, p->py, p->pxs, p->pys, c.tint(), c.alpha_mul()});
+}
+const SpriteEntry s_test_panel_picture{Sprite{"spr_test_panel_picture", 100, 50, 0, 0, 2, {}, draw_test_panel_picture}};
+
+TEST_F(Panel, PictureSitsInsideTheBackgroundTintedWithThePanelsBlend) {
+    struct Case {
+        int back;
+        double scale;
+        double x, y, xs, ys;
+    };
+    const Case cases[] = {
+        {1, 1, 602, 102, 1, 1},                       // inset by 2 inside the background
+        {0, 2, 600, 100, 2, 2},                       // no background: at the corner
+        {1, 0, 602, 102, 498.0 / 100, 398.0 / 50},    // stretched over the rest of the box
+    };
+    panel->uiPanelSprite = "spr_test_panel_picture";
+    panel->image_blend = make_colour_rgb(255, 200, 100);
+    panel->uiImageBlend = make_colour_rgb(0, 0, 255);  // the strip's and buttons' tint, not the panel's
+    panel->uiAlpha = 0.6;
+    for (const Case& c : cases) {
+        panel->uiDrawBackColor = c.back;
+        panel->uiSpriteScale = c.scale;
+        PictureCanvas rec;
+        PictureCanvas::current = &rec;
+        f.rt.draw(rec);
+        PictureCanvas::current = nullptr;
+        ASSERT_EQ(rec.draws.size(), 1u);
+        const auto& d = rec.draws[0];
+        EXPECT_DOUBLE_EQ(d.x, c.x) << c.scale;
+        EXPECT_DOUBLE_EQ(d.y, c.y) << c.scale;
+        EXPECT_DOUBLE_EQ(d.xs, c.xs) << c.scale;
+        EXPECT_DOUBLE_EQ(d.ys, c.ys) << c.scale;
+        EXPECT_EQ(d.tint, panel->image_blend);
+        EXPECT_DOUBLE_EQ(d.alpha, 0.6);
+    }
 }
 
 }  // namespace
