@@ -541,25 +541,6 @@ void bar_star(Canvas& c, double cx, double cy) {
     star(c, cx, cy + 1, 10);
 }
 
-void bar_catnip(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(40, 140, 50));
-    c.ellipse(cx - 11, cy - 6, cx + 3, cy + 4, false);
-    c.ellipse(cx - 2, cy - 11, cx + 11, cy + 1, false);
-    c.set_colour(make_colour_rgb(120, 210, 100));
-    c.line(cx - 8, cy + 10, cx + 6, cy - 6, 2);
-}
-
-void bar_hourglass(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(200, 200, 220));
-    c.triangle(cx - 8, cy - 11, cx + 8, cy - 11, cx, cy, false);
-    c.triangle(cx - 8, cy + 11, cx + 8, cy + 11, cx, cy, false);
-    c.set_colour(make_colour_rgb(240, 200, 90));
-    c.triangle(cx - 5, cy + 9, cx + 5, cy + 9, cx, cy + 3, false);
-    c.set_colour(make_colour_rgb(120, 80, 40));
-    c.line(cx - 10, cy - 12, cx + 10, cy - 12, 3);
-    c.line(cx - 10, cy + 12, cx + 10, cy + 12, 3);
-}
-
 void draw_resource_bar(Canvas& c, int, double, double) {
     const double cy = kBarTop + kBarHeight / 2;
     c.set_colour(colour::black);
@@ -573,8 +554,8 @@ void draw_resource_bar(Canvas& c, int, double, double) {
     bar_coin(c, kGoldSlot.x - kIconGap, cy);
     bar_egg(c, kEggSlot.x - kIconGap, cy);
     bar_star(c, kTicketSlot.x - kIconGap, cy);
-    bar_catnip(c, kCatnipSlot.x - kIconGap, cy);
-    bar_hourglass(c, kWaveSlot.x - kIconGap, cy);
+    catnip_icon(c, kCatnipSlot.x - kIconGap, cy);
+    hourglass_icon(c, kWaveSlot.x - kIconGap, cy);
 }
 
 // The farm's three stores: a plate each, with the resource's icon at its left.
@@ -582,7 +563,7 @@ constexpr double kStoreTop = 320, kStoreH = 72, kStoreW = 320, kStoreIcon = 40;
 constexpr double kStoreX[3] = {130, 480, 830};
 
 void draw_farm_stores(Canvas& c, int, double, double) {
-    void (*const icons[3])(Canvas&, double, double) = {bar_coin, bar_star, bar_catnip};
+    void (*const icons[3])(Canvas&, double, double) = {bar_coin, bar_star, catnip_icon};
     for (int i = 0; i < 3; ++i) {
         const double x0 = kStoreX[i], y0 = kStoreTop;
         c.set_colour(colour::black);
@@ -818,6 +799,27 @@ void obj_lobby_hero::create() {
     set_sprite("spr_lobby_hero");
     image_speed = 0.08;
     depth = 50;
+}
+
+// ---------------------------------------------------------------- counter icons
+
+void catnip_icon(Canvas& c, double cx, double cy) {
+    c.set_colour(make_colour_rgb(40, 140, 50));
+    c.ellipse(cx - 11, cy - 6, cx + 3, cy + 4, false);
+    c.ellipse(cx - 2, cy - 11, cx + 11, cy + 1, false);
+    c.set_colour(make_colour_rgb(120, 210, 100));
+    c.line(cx - 8, cy + 10, cx + 6, cy - 6, 2);
+}
+
+void hourglass_icon(Canvas& c, double cx, double cy) {
+    c.set_colour(make_colour_rgb(200, 200, 220));
+    c.triangle(cx - 8, cy - 11, cx + 8, cy - 11, cx, cy, false);
+    c.triangle(cx - 8, cy + 11, cx + 8, cy + 11, cx, cy, false);
+    c.set_colour(make_colour_rgb(240, 200, 90));
+    c.triangle(cx - 5, cy + 9, cx + 5, cy + 9, cx, cy + 3, false);
+    c.set_colour(make_colour_rgb(120, 80, 40));
+    c.line(cx - 10, cy - 12, cx + 10, cy - 12, 3);
+    c.line(cx - 10, cy + 12, cx + 10, cy + 12, 3);
 }
 
 }  // namespace zembo

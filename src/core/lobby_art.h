@@ -38,6 +38,11 @@ void place_farm_stores(RoomDef& d);
 // Where the bar ends on the right, so rooms can place things beside it.
 inline constexpr double kResourceBarRight = 700;
 
+// The catnip and the wave (hourglass) icons of the counter bars, about 24 x 24 centred
+// on (cx, cy); the stage's HUD shows the same ones.
+void catnip_icon(Canvas& c, double cx, double cy);
+void hourglass_icon(Canvas& c, double cx, double cy);
+
 // A room's title on a ribbon, centred on its position: the Korean text when the
 // language is "ko", the other one otherwise.
 class obj_room_title : public Instance {

@@ -13,6 +13,7 @@
 #include "hero/obj_stickman.h"
 #include "stage/ground_monsters.h"
 #include "stage/main_ui_control.h"
+#include "stage/monster_art.h"
 #include "stage/obj_screen.h"
 #include "stage/pickups.h"
 
@@ -31,18 +32,8 @@ constexpr double kFuseStep = 0.1;
 
 constexpr const char* kAirCaptureKo = "몬스터 획득! 농장에 골드 생산력이#증가합니다.";
 
-// One of egg, catnip or gold, then maybe a health and a mana potion: the fliers' chances.
-void air_drops(Room& r, double px, double py) {
-    if (rng().irandom(150) < 2) {
-        r.create<obj_egg>(px, py);
-    } else if (rng().irandom(130) < 1) {
-        r.create<obj_catnip>(px, py);
-    } else {
-        r.create<obj_gold>(px, py);
-    }
-    if (rng().irandom(150) < 5) r.create<obj_health_potion>(px, py);
-    if (rng().irandom(150) < 5) r.create<obj_mana_potion>(px, py);
-}
+// The fliers' chances of egg, catnip, health and mana potion.
+constexpr DropOdds kAirDrops{150, 2, 130, 1, 150, 5, 150, 5};
 
 }  // namespace
 
@@ -53,11 +44,7 @@ std::string air_capture_message(std::string_view language) {
 // ---------------------------------------------------------------- the flier
 
 void air_monster::create() {
-    const std::string base = row().sprite;
-    idle_image = sprite_find(base);
-    idle_mirror = sprite_find(base + "_mirror");
-    hit_image = sprite_find(base + "_hit");
-    hit_mirror = sprite_find(base + "_hit_mirror");
+    take_sprites(row().sprite);
     family = MonsterFamily::flier;
     skill_rearm_frames = kAirRearmFrames;
     damage_drifts = true;
@@ -127,16 +114,12 @@ void air_monster_step(air_monster& m, int kind) {
             m.destroy();
             runtime().particles().effect_create_above(EffectKind::explosion, m.x, m.y, 1, kKillSmoke);
         }
-        air_drops(r, m.x + m.sprite_width_center, m.y - 20);
+        monster_drops(r, m.x + m.sprite_width_center, m.y - 20, kAirDrops);
         return;
     }
 
     // 3. Sprites: a finished hit animation hovers on; the heading shows the facing.
-    const double last = m.image_number() - 1;
-    if (m.sprite_index == m.hit_image && m.image_index >= last) m.show_animation(m.idle_image, 0.1);
-    if (m.sprite_index == m.hit_mirror && m.image_index >= last) m.show_animation(m.idle_mirror, 0.1);
-    if (m.hspeed > 0 && m.hspeed < 5 && m.sprite_index != m.hit_mirror) m.sprite_index = m.idle_mirror;
-    if (m.hspeed < 0 && m.hspeed > -5 && m.sprite_index != m.hit_image) m.sprite_index = m.idle_image;
+    m.settle_sprite(0.1, 5);
 
     // 4. A new heading every 100 frames.
     if (m.move_bolean == 1) {
@@ -256,28 +239,10 @@ Pose hover_pose(int frame) {
 Pose hit_pose(int frame) { return Pose{(frame & 1) ? 10.0 : -8.0, 0, true, frame}; }
 
 void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris = colour::black) {
-    if (hit) {
-        c.set_colour(colour::black);
-        c.line(x - r, y - r, x + r, y + r, 2.5);
-        c.line(x - r, y + r, x + r, y - r, 2.5);
-        return;
-    }
-    c.set_colour(colour::white);
-    c.circle(x, y, r, false);
-    c.set_colour(iris);
-    c.circle(x - r * 0.35, y + r * 0.1, r * 0.55, false);
-    c.set_colour(colour::white);
-    c.circle(x - r * 0.5, y - r * 0.2, r * 0.18, false);
-    c.set_colour(colour::black);
-    c.circle(x, y, r, true);
+    monster_art::eye(c, x, y, r, hit, iris, 0.5);
 }
 
-void filled_ellipse(Canvas& c, double x1, double y1, double x2, double y2, Colour body, Colour edge) {
-    c.set_colour(body);
-    c.ellipse(x1, y1, x2, y2, false);
-    c.set_colour(edge);
-    c.ellipse(x1, y1, x2, y2, true);
-}
+using monster_art::outlined_ellipse;
 
 // A bat wing from the shoulder (sx, sy) out to the tip, with a scalloped trailing edge.
 void bat_wing(Canvas& c, double sx, double sy, double tip_x, double tip_y, double flap, Colour col) {
@@ -301,7 +266,7 @@ void draw_bat(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(body);
     c.triangle(w * 0.34, cy - 10, w * 0.36, cy - 26, w * 0.46, cy - 12, false);
     c.triangle(w * 0.54, cy - 12, w * 0.64, cy - 26, w * 0.66, cy - 10, false);
-    filled_ellipse(c, w * 0.32, cy - 16, w * 0.68, cy + 16, body, dark);
+    outlined_ellipse(c, w * 0.32, cy - 16, w * 0.68, cy + 16, body, dark);
     eye(c, w * 0.42, cy - 4, 4.5, p.hit, make_colour_rgb(220, 30, 30));
     eye(c, w * 0.57, cy - 4, 4.5, p.hit, make_colour_rgb(220, 30, 30));
     c.set_colour(colour::white);
@@ -323,7 +288,7 @@ void draw_eyeball(Canvas& c, double w, double h, const Pose& p) {
             c.line(bx, by, tx, ty, 1);
         }
     }
-    filled_ellipse(c, cx - r, cy - r, cx + r, cy + r, colour::white, make_colour_rgb(150, 40, 40));
+    outlined_ellipse(c, cx - r, cy - r, cx + r, cy + r, colour::white, make_colour_rgb(150, 40, 40));
     c.set_colour(make_colour_rgb(210, 60, 60));
     c.line(cx + r * 0.9, cy - 4, cx + r * 0.4, cy - 2, 1);
     c.line(cx + r * 0.8, cy + 8, cx + r * 0.35, cy + 4, 1);
@@ -353,13 +318,13 @@ void draw_hornet(Canvas& c, double w, double h, const Pose& p) {
     // Abdomen with stripes, and the sting at the back.
     c.set_colour(black);
     c.triangle(w * 0.88, cy - 2, w * 1.0, cy + 6, w * 0.86, cy + 10, false);
-    filled_ellipse(c, w * 0.44, cy - 12, w * 0.92, cy + 14, yellow, black);
+    outlined_ellipse(c, w * 0.44, cy - 12, w * 0.92, cy + 14, yellow, black);
     c.set_colour(black);
     c.rectangle(w * 0.56, cy - 11, w * 0.62, cy + 13, false);
     c.rectangle(w * 0.70, cy - 11, w * 0.76, cy + 12, false);
     // Thorax and head.
-    filled_ellipse(c, w * 0.30, cy - 10, w * 0.50, cy + 10, black, black);
-    filled_ellipse(c, w * 0.06, cy - 13, w * 0.34, cy + 11, yellow, black);
+    outlined_ellipse(c, w * 0.30, cy - 10, w * 0.50, cy + 10, black, black);
+    outlined_ellipse(c, w * 0.06, cy - 13, w * 0.34, cy + 11, yellow, black);
     eye(c, w * 0.14, cy - 3, 5, p.hit, make_colour_rgb(180, 20, 20));
     c.set_colour(black);
     c.line(w * 0.10, cy - 10, w * 0.20, cy - 6, 2.5);  // scowl
@@ -381,7 +346,7 @@ void draw_ghost(Canvas& c, double w, double h, const Pose& p) {
     const double wave = p.flap * 0.5;
     c.triangle(w * 0.50, top + 20, w * 0.98, top + 34 + wave, w * 0.50, h - 8, false);
     c.triangle(w * 0.60, top + 30, w * 0.90, h - 4 - wave, w * 0.40, h - 10, false);
-    filled_ellipse(c, w * 0.12, top, w * 0.66, h - 10, sheet, edge);
+    outlined_ellipse(c, w * 0.12, top, w * 0.66, h - 10, sheet, edge);
     c.set_colour(sheet);
     c.ellipse(w * 0.14, top + 8, w * 0.64, h - 12, false);
     c.set_alpha(1);
@@ -415,7 +380,7 @@ void draw_firebird(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(make_colour_rgb(160, 30, 20));
     c.triangle(w * 0.44, cy - 6, w * 0.70, cy - 26 + p.flap, w * 0.62, cy + 4, false);
     // Body.
-    filled_ellipse(c, w * 0.24, cy - 14, w * 0.76, cy + 14, red, make_colour_rgb(120, 20, 10));
+    outlined_ellipse(c, w * 0.24, cy - 14, w * 0.76, cy + 14, red, make_colour_rgb(120, 20, 10));
     c.set_colour(orange);
     c.ellipse(w * 0.30, cy - 2, w * 0.62, cy + 12, false);
     // Near wing.
@@ -424,7 +389,7 @@ void draw_firebird(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(yellow);
     c.triangle(w * 0.46, cy - 4, w * 0.60, cy - 22 + p.flap, w * 0.62, cy, false);
     // Head, crest and beak.
-    filled_ellipse(c, w * 0.10, cy - 20, w * 0.36, cy + 2, red, make_colour_rgb(120, 20, 10));
+    outlined_ellipse(c, w * 0.10, cy - 20, w * 0.36, cy + 2, red, make_colour_rgb(120, 20, 10));
     c.set_colour(yellow);
     c.triangle(w * 0.20, cy - 18, w * 0.26, cy - 32, w * 0.30, cy - 16, false);
     c.set_colour(orange);
@@ -445,13 +410,13 @@ void draw_wyvern(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(dark);
     c.triangle(w * 0.90, cy - 12, w * 1.0, cy - 6, w * 0.92, cy + 2, false);
     bat_wing(c, w * 0.52, cy - 6, w * 0.86, cy - 26, p.flap, make_colour_rgb(40, 120, 60));
-    filled_ellipse(c, w * 0.30, cy - 12, w * 0.72, cy + 12, green, dark);
+    outlined_ellipse(c, w * 0.30, cy - 12, w * 0.72, cy + 12, green, dark);
     c.set_colour(belly);
     c.ellipse(w * 0.36, cy - 2, w * 0.64, cy + 10, false);
     // Neck and head.
     c.set_colour(green);
     c.line(w * 0.34, cy - 4, w * 0.22, cy - 16, 8);
-    filled_ellipse(c, w * 0.04, cy - 26, w * 0.30, cy - 8, green, dark);
+    outlined_ellipse(c, w * 0.04, cy - 26, w * 0.30, cy - 8, green, dark);
     c.set_colour(make_colour_rgb(240, 230, 200));
     c.triangle(w * 0.22, cy - 24, w * 0.30, cy - 36, w * 0.28, cy - 22, false);
     eye(c, w * 0.14, cy - 19, 4, p.hit, make_colour_rgb(220, 160, 0));
@@ -487,12 +452,7 @@ void draw_cloud(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.34, ey + 10, w * 0.50, ey + 10, 2);
 }
 
-using FlierArt = void (*)(Canvas&, double, double, const Pose&);
-
-struct ArtRow {
-    FlierArt draw;
-    int w, h;
-};
+using ArtRow = monster_art::KindArt<Pose>;
 
 constexpr ArtRow kArt[7] = {
     {draw_bat, 80, 56},   {draw_eyeball, 78, 60}, {draw_hornet, 76, 58}, {draw_ghost, 70, 66},
@@ -502,30 +462,8 @@ constexpr ArtRow kArt[7] = {
 constexpr int kHoverFrames = 4;
 constexpr int kHitFrames = 4;
 
-void draw_flier(Canvas& c, int kind, double w, double h, const Pose& p, bool mirror) {
-    const FlierArt art = kArt[kind - 1].draw;
-    if (mirror) c.push_transform(w, 0, -1, 1, 0);
-    if (p.hit) {
-        // Knocked: tumbling, flashing red on alternate frames, stars over the head.
-        c.push_transform(w / 2, h / 2, 1, 1, (p.frame & 1) ? -14 : 8);
-        c.push_transform(-w / 2, -h / 2, 1, 1, 0);
-        if ((p.frame & 1) == 0) c.set_tint(make_colour_rgb(255, 170, 170));
-        art(c, w, h, p);
-        c.set_tint(colour::white);
-        c.pop_transform();
-        c.pop_transform();
-        c.set_colour(colour::yellow);
-        for (int i = 0; i < 3; ++i) {
-            const double a = p.frame * 40.0 + i * 120.0;
-            const double sx = w * 0.5 + dcos(a) * w * 0.25, sy = 6 - dsin(a) * 4;
-            c.triangle(sx - 4, sy, sx, sy - 5, sx + 4, sy, false);
-            c.triangle(sx - 4, sy - 2, sx, sy + 4, sx + 4, sy - 2, false);
-        }
-    } else {
-        art(c, w, h, p);
-    }
-    if (mirror) c.pop_transform();
-}
+// Knocked: tumbling about the middle, flashing red on alternate frames.
+constexpr monster_art::KnockLook kKnocked{0.5, -14, 8, make_colour_rgb(255, 170, 170), 0.25};
 
 // The bomb: a black ball with a shine, a cap and a fuse whose spark flickers; it glows
 // red on every other frame, so the faster fuse reads as a hurried blink.
@@ -556,24 +494,9 @@ void draw_bomb(Canvas& c, int frame, double w, double h) {
 
 struct AirArtEntries {
     AirArtEntries() {
-        for (int k = 1; k <= 7; ++k) {
-            const std::string base = kAirKinds[static_cast<std::size_t>(k - 1)].sprite;
-            const int w = kArt[k - 1].w, h = kArt[k - 1].h;
-            auto hover = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_flier(c, k, w, h, hover_pose(f), mirror);
-                };
-            };
-            auto hit = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_flier(c, k, w, h, hit_pose(f), mirror);
-                };
-            };
-            sprite_register(Sprite{base, w, h, 0, 0, kHoverFrames, {}, hover(false)});
-            sprite_register(Sprite{base + "_mirror", w, h, 0, 0, kHoverFrames, {}, hover(true)});
-            sprite_register(Sprite{base + "_hit", w, h, 0, 0, kHitFrames, {}, hit(false)});
-            sprite_register(Sprite{base + "_hit_mirror", w, h, 0, 0, kHitFrames, {}, hit(true)});
-        }
+        for (std::size_t k = 0; k < kAirKinds.size(); ++k)
+            monster_art::register_kind(kAirKinds[k].sprite, kArt[k], kHoverFrames, kHitFrames, hover_pose, hit_pose,
+                                       kKnocked);
         sprite_register(Sprite{"spr_air_bomb", 30, 36, 15, 18, 2, BBox{3, 10, 27, 36}, draw_bomb});
     }
 };

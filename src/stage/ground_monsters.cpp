@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "hero/obj_stickman.h"
 #include "stage/main_ui_control.h"
+#include "stage/monster_art.h"
 #include "stage/obj_screen.h"
 #include "stage/pickups.h"
 
@@ -24,8 +25,6 @@ constexpr double kLungeReach = 70;
 constexpr double kRearmGap = 100;
 constexpr double kFarRemoval = 600;
 
-const Sprite* sprite_of(const std::string& name) { return sprite_find(name); }
-
 // A death: the controller's tallies and the HUD count of monsters gone.
 void count_gone(Room& r) {
     if (main_ui_control* c = r.first<main_ui_control>()) {
@@ -35,18 +34,8 @@ void count_gone(Room& r) {
     }
 }
 
-// One of egg, catnip or gold, then maybe a health and a mana potion.
-void ground_drops(Room& r, double px, double py) {
-    if (rng().irandom(150) < 2) {
-        r.create<obj_egg>(px, py);
-    } else if (rng().irandom(120) < 1) {
-        r.create<obj_catnip>(px, py);
-    } else {
-        r.create<obj_gold>(px, py);
-    }
-    if (rng().irandom(100) < 2) r.create<obj_health_potion>(px, py);
-    if (rng().irandom(100) < 3) r.create<obj_mana_potion>(px, py);
-}
+// The ground monsters' chances of egg, catnip, health and mana potion.
+constexpr DropOdds kGroundDrops{150, 2, 120, 1, 100, 2, 100, 3};
 
 // The world's scroll state; still when the room has no screen object.
 double screen_move_bolean(const Room& r) { return r.get(&obj_screen::move_bolean, 2.0); }
@@ -69,11 +58,7 @@ std::string ground_capture_message(int kind, std::string_view language) {
 
 void ground_monster::create() {
     const GroundKindRow& r = row();
-    const std::string base = r.sprite;
-    idle_image = sprite_of(base);
-    idle_mirror = sprite_of(base + "_mirror");
-    hit_image = sprite_of(base + "_hit");
-    hit_mirror = sprite_of(base + "_hit_mirror");
+    take_sprites(r.sprite);
     family = MonsterFamily::ground;
     skill_rearm_frames = r.skill_rearm_frames;
     damage_drifts = r.damage_drifts;
@@ -123,16 +108,12 @@ void monster_step(ground_monster& m, int kind, const std::string& message) {
             m.destroy();
             r.create<obj_explo>(m.x + m.sw / 2, m.y + m.sh / 2);
         }
-        ground_drops(r, m.x + m.sprite_width_center, m.y - 20);
+        monster_drops(r, m.x + m.sprite_width_center, m.y - 20, kGroundDrops);
         return;
     }
 
     // 3. Sprites: a finished hit animation walks on; walking speeds show the walk facing.
-    const double last = m.image_number() - 1;
-    if (m.sprite_index == m.hit_image && m.image_index >= last) m.show_animation(m.idle_image, 0.2);
-    if (m.sprite_index == m.hit_mirror && m.image_index >= last) m.show_animation(m.idle_mirror, 0.2);
-    if (m.hspeed > 0 && m.hspeed < 7 && m.sprite_index != m.hit_mirror) m.sprite_index = m.idle_mirror;
-    if (m.hspeed < 0 && m.hspeed > -7 && m.sprite_index != m.hit_image) m.sprite_index = m.idle_image;
+    m.settle_sprite(0.2, 7);
 
     obj_stickman* hero = r.first<obj_stickman>();
 
@@ -228,29 +209,10 @@ Pose hit_pose(int frame) {
 void fill(Canvas& c, Colour col) { c.set_colour(col); }
 
 void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris = colour::black) {
-    if (hit) {
-        // Screwed-shut eyes: a cross.
-        c.set_colour(colour::black);
-        c.line(x - r, y - r, x + r, y + r, 2.5);
-        c.line(x - r, y + r, x + r, y - r, 2.5);
-        return;
-    }
-    c.set_colour(colour::white);
-    c.circle(x, y, r, false);
-    c.set_colour(iris);
-    c.circle(x - r * 0.35, y + r * 0.1, r * 0.55, false);
-    c.set_colour(colour::white);
-    c.circle(x - r * 0.55, y - r * 0.2, r * 0.18, false);
-    c.set_colour(colour::black);
-    c.circle(x, y, r, true);
+    monster_art::eye(c, x, y, r, hit, iris, 0.55);
 }
 
-void outline_ellipse(Canvas& c, double x1, double y1, double x2, double y2, Colour body, Colour edge) {
-    fill(c, body);
-    c.ellipse(x1, y1, x2, y2, false);
-    fill(c, edge);
-    c.ellipse(x1, y1, x2, y2, true);
-}
+using monster_art::outlined_ellipse;
 
 void shadow(Canvas& c, double w, double h) {
     c.set_colour(colour::black);
@@ -268,7 +230,7 @@ void draw_slime(Canvas& c, double w, double h, const Pose& p) {
     // The drop's tip, then the wide body, then a flat puddle where it meets the ground.
     fill(c, body);
     c.triangle(w * 0.32, top + 18, w * 0.58, top, w * 0.72, top + 18, false);
-    outline_ellipse(c, 2 - spread, top + 10, w - 2 + spread, h - 2, body, edge);
+    outlined_ellipse(c, 2 - spread, top + 10, w - 2 + spread, h - 2, body, edge);
     fill(c, body);
     c.ellipse(-2 - spread, h - 14, w + 2 + spread, h - 1, false);
     fill(c, edge);
@@ -297,7 +259,7 @@ void draw_skull(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.38, h - 20, w * 0.32 + step, h - 4, 4);
     c.line(w * 0.62, h - 20, w * 0.68 - step, h - 4, 4);
     // Head and jaw.
-    outline_ellipse(c, 6, 16 - lift + p.squash, w - 6, h - 18 - lift, bone, bone_edge);
+    outlined_ellipse(c, 6, 16 - lift + p.squash, w - 6, h - 18 - lift, bone, bone_edge);
     fill(c, bone);
     c.rectangle(w * 0.22, h - 30 - lift, w * 0.72, h - 18 - lift, false);
     fill(c, bone_edge);
@@ -345,7 +307,7 @@ void draw_clops(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(make_colour_rgb(240, 232, 200));
     c.triangle(w * 0.40, 18 - lift + p.squash, w * 0.52, 0 - lift + p.squash, w * 0.60, 18 - lift + p.squash,
                false);
-    outline_ellipse(c, 4 - p.squash * 0.5, 12 - lift + p.squash, w - 4 + p.squash * 0.5, h - 8, body, edge);
+    outlined_ellipse(c, 4 - p.squash * 0.5, 12 - lift + p.squash, w - 4 + p.squash * 0.5, h - 8, body, edge);
     c.set_colour(make_colour_rgb(150, 210, 120));
     c.ellipse(w * 0.25, h * 0.55, w * 0.75, h - 14, false);
     eye(c, w * 0.42, h * 0.40 - lift + p.squash * 0.5, 13, p.hit, make_colour_rgb(150, 30, 30));
@@ -370,7 +332,7 @@ void draw_perori(Canvas& c, double w, double h, const Pose& p) {
     fill(c, edge);
     c.triangle(w * 0.18, 22 - lift, w * 0.22, 2 - lift, w * 0.40, 16 - lift, true);
     c.triangle(w * 0.60, 16 - lift, w * 0.78, 2 - lift, w * 0.82, 22 - lift, true);
-    outline_ellipse(c, 6 - p.squash * 0.5, 10 - lift + p.squash, w - 6 + p.squash * 0.5, h - 4, body, edge);
+    outlined_ellipse(c, 6 - p.squash * 0.5, 10 - lift + p.squash, w - 6 + p.squash * 0.5, h - 4, body, edge);
     // Eyes closed in delight (or crossed when hit).
     const double ey = h * 0.40 - lift + p.squash * 0.5;
     if (p.hit) {
@@ -414,7 +376,7 @@ void draw_zeppy(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.75, h - 16, w - 2, h - 26, 3);
     c.triangle(w - 8, h - 30, w, h - 34, w - 2, h - 22, false);
     // Body: a pear.
-    outline_ellipse(c, 10 - p.squash * 0.5, 16 - lift + p.squash, w - 14 + p.squash * 0.5, h - 6, body, edge);
+    outlined_ellipse(c, 10 - p.squash * 0.5, 16 - lift + p.squash, w - 14 + p.squash * 0.5, h - 6, body, edge);
     // Horns.
     c.set_colour(make_colour_rgb(60, 30, 30));
     c.triangle(w * 0.18, 24 - lift + p.squash, w * 0.14, 4 - lift + p.squash, w * 0.32, 18 - lift + p.squash, false);
@@ -500,12 +462,7 @@ void draw_golem(Canvas& c, double w, double h, const Pose& p) {
     c.circle(w * 0.90, h * 0.62 - lift - step, 10, true);
 }
 
-using MonsterArt = void (*)(Canvas&, double, double, const Pose&);
-
-struct ArtRow {
-    MonsterArt draw;
-    int w, h;
-};
+using ArtRow = monster_art::KindArt<Pose>;
 
 constexpr ArtRow kArt[7] = {
     {draw_slime, 64, 56},  {draw_skull, 60, 76},  {draw_clops, 76, 80}, {draw_perori, 70, 68},
@@ -515,52 +472,14 @@ constexpr ArtRow kArt[7] = {
 constexpr int kWalkFrames = 4;
 constexpr int kHitFrames = 4;
 
-void draw_monster(Canvas& c, int kind, double w, double h, const Pose& p, bool mirror) {
-    const MonsterArt art = kArt[kind - 1].draw;
-    if (mirror) c.push_transform(w, 0, -1, 1, 0);
-    if (p.hit) {
-        // Knocked back: tilted away, flashing red on alternate frames.
-        c.push_transform(w / 2, h, 1, 1, (p.frame & 1) ? -8 : -4);
-        c.push_transform(-w / 2, -h, 1, 1, 0);
-        if ((p.frame & 1) == 0) c.set_tint(make_colour_rgb(255, 175, 175));
-        art(c, w, h, p);
-        c.set_tint(colour::white);
-        c.pop_transform();
-        c.pop_transform();
-        // Impact stars over the head.
-        c.set_colour(colour::yellow);
-        for (int i = 0; i < 3; ++i) {
-            const double a = p.frame * 40.0 + i * 120.0;
-            const double sx = w * 0.5 + dcos(a) * w * 0.3, sy = 6 - dsin(a) * 4;
-            c.triangle(sx - 4, sy, sx, sy - 5, sx + 4, sy, false);
-            c.triangle(sx - 4, sy - 2, sx, sy + 4, sx + 4, sy - 2, false);
-        }
-    } else {
-        art(c, w, h, p);
-    }
-    if (mirror) c.pop_transform();
-}
+// Knocked back: tilted away about the feet, flashing red on alternate frames.
+constexpr monster_art::KnockLook kKnocked{1, -8, -4, make_colour_rgb(255, 175, 175), 0.3};
 
 struct GroundArtEntries {
     GroundArtEntries() {
-        for (int k = 1; k <= 7; ++k) {
-            const std::string base = kGroundKinds[static_cast<std::size_t>(k - 1)].sprite;
-            const int w = kArt[k - 1].w, h = kArt[k - 1].h;
-            auto walk = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_monster(c, k, w, h, walk_pose(f), mirror);
-                };
-            };
-            auto hit = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_monster(c, k, w, h, hit_pose(f), mirror);
-                };
-            };
-            sprite_register(Sprite{base, w, h, 0, 0, kWalkFrames, {}, walk(false)});
-            sprite_register(Sprite{base + "_mirror", w, h, 0, 0, kWalkFrames, {}, walk(true)});
-            sprite_register(Sprite{base + "_hit", w, h, 0, 0, kHitFrames, {}, hit(false)});
-            sprite_register(Sprite{base + "_hit_mirror", w, h, 0, 0, kHitFrames, {}, hit(true)});
-        }
+        for (std::size_t k = 0; k < kGroundKinds.size(); ++k)
+            monster_art::register_kind(kGroundKinds[k].sprite, kArt[k], kWalkFrames, kHitFrames, walk_pose, hit_pose,
+                                       kKnocked);
     }
 };
 const GroundArtEntries s_ground_art;

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "hero/damage_text.h"
 #include "hero/obj_stickman.h"
+#include "stage/pickups.h"
 #include "ui/obj_ui_label.h"
 
 namespace zembo {
@@ -46,6 +47,19 @@ Side contact_side(const obj_stickman& hero, const obj_enemy_parent& m) {
 
 // Away from the hero: +1 when the monster stands on his right.
 double away_sign(const obj_stickman& hero, const obj_enemy_parent& m) { return m.x > hero.x ? 1 : -1; }
+
+// The start of every contact rule: without a hero the monster goes; an unarmed touch does
+// nothing; an armed one disarms. The hero when the touch takes effect, else null.
+obj_stickman* armed_contact(obj_enemy_parent& m) {
+    obj_stickman* hero = m.room().first<obj_stickman>();
+    if (!hero) {
+        m.destroy();
+        return nullptr;
+    }
+    if (m.damage_bolean == 0) return nullptr;
+    m.damage_bolean = 0;
+    return hero;
+}
 
 }  // namespace
 
@@ -88,6 +102,21 @@ void STAGE_LEVEL(obj_enemy_parent& m, int kind) {
 
 void obj_enemy_parent::alarm(int n) {
     if (n == kSkillRearmAlarm) skill_damage = 1;
+}
+
+void obj_enemy_parent::take_sprites(const std::string& base) {
+    idle_image = sprite_find(base);
+    idle_mirror = sprite_find(base + "_mirror");
+    hit_image = sprite_find(base + "_hit");
+    hit_mirror = sprite_find(base + "_hit_mirror");
+}
+
+void obj_enemy_parent::settle_sprite(double idle_speed, double facing_limit) {
+    const double last = image_number() - 1;
+    if (sprite_index == hit_image && image_index >= last) show_animation(idle_image, idle_speed);
+    if (sprite_index == hit_mirror && image_index >= last) show_animation(idle_mirror, idle_speed);
+    if (hspeed > 0 && hspeed < facing_limit && sprite_index != hit_mirror) sprite_index = idle_mirror;
+    if (hspeed < 0 && hspeed > -facing_limit && sprite_index != hit_image) sprite_index = idle_image;
 }
 
 void obj_enemy_parent::measure_sprite() {
@@ -167,19 +196,26 @@ double box_gap(const Box& a, const Box& b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+void monster_drops(Room& r, double px, double py, const DropOdds& odds) {
+    if (rng().irandom(odds.egg_draw) < odds.egg_below) {
+        r.create<obj_egg>(px, py);
+    } else if (rng().irandom(odds.catnip_draw) < odds.catnip_below) {
+        r.create<obj_catnip>(px, py);
+    } else {
+        r.create<obj_gold>(px, py);
+    }
+    if (rng().irandom(odds.health_draw) < odds.health_below) r.create<obj_health_potion>(px, py);
+    if (rng().irandom(odds.mana_draw) < odds.mana_below) r.create<obj_mana_potion>(px, py);
+}
+
 static const int reg_hit_flash =
     collides<obj_enemy_parent, obj_hit_flash>([](obj_enemy_parent& m, obj_hit_flash&) { m.hit_flash(); });
 
 // ---------------------------------------------------------------- contact rules
 
 void collision_mon_player(obj_enemy_parent& m) {
-    obj_stickman* hero = m.room().first<obj_stickman>();
-    if (!hero) {
-        m.destroy();
-        return;
-    }
-    if (m.damage_bolean == 0) return;
-    m.damage_bolean = 0;
+    obj_stickman* hero = armed_contact(m);
+    if (!hero) return;
     m.attack_bolean = 0;
     switch (contact_side(*hero, m)) {
         case Side::behind:
@@ -210,13 +246,8 @@ void collision_mon_player(obj_enemy_parent& m) {
 }
 
 void collision_boss_player(obj_enemy_parent& m) {
-    obj_stickman* hero = m.room().first<obj_stickman>();
-    if (!hero) {
-        m.destroy();
-        return;
-    }
-    if (m.damage_bolean == 0) return;
-    m.damage_bolean = 0;
+    obj_stickman* hero = armed_contact(m);
+    if (!hero) return;
     switch (contact_side(*hero, m)) {
         case Side::behind:
             m.hspeed = 12 * away_sign(*hero, m);
@@ -247,13 +278,8 @@ void collision_boss_player(obj_enemy_parent& m) {
 }
 
 void collision_airmon_player(obj_enemy_parent& m) {
-    obj_stickman* hero = m.room().first<obj_stickman>();
-    if (!hero) {
-        m.destroy();
-        return;
-    }
-    if (m.damage_bolean == 0) return;
-    m.damage_bolean = 0;
+    obj_stickman* hero = armed_contact(m);
+    if (!hero) return;
     if (hero->stickman_direction == 1) {
         m.show_animation(m.hit_image, 0.1);
         m.hspeed = static_cast<double>(rng().irandom_range(10, 14));

@@ -5,6 +5,8 @@
 // rules, the projectile hit, the hit flash, the ground hop and the drawing.
 #pragma once
 
+#include <string>
+
 #include "engine/instance.h"
 #include "engine/room.h"
 
@@ -47,10 +49,16 @@ public:
     void draw(Canvas& c) override;
     void room_end() override;
 
+    // Takes the four animations named `base`, base_mirror, base_hit and base_hit_mirror.
+    void take_sprites(const std::string& base);
     // Takes the sprite measures of the current sprite (sprite_width_center ... sh).
     void measure_sprite();
     // Shows `s` from its first frame at animation speed `speed`.
     void show_animation(const Sprite* s, double speed);
+
+    // A finished hit animation goes back to the idle one at `idle_speed`; moving slower
+    // than `facing_limit` either way shows the idle sprite facing that way.
+    void settle_sprite(double idle_speed, double facing_limit);
 
     // A projectile of bullet_damage touches the monster (its handler runs before the projectile's own).
     void projectile_hit(double bullet_damage);
@@ -92,6 +100,16 @@ StageStats stage_stats(int kind, double stage, double attack_level, double healt
 // STAGE_LEVEL: fills enemy_health_total, enemy_health and enemy_attack of `m` from the
 // record and the hero (a missing hero counts as base damage 0).
 void STAGE_LEVEL(obj_enemy_parent& m, int kind);
+
+// A dead monster's drop: one of egg, catnip or gold, then maybe a health and a mana
+// potion. Each chance is irandom(draw) < below.
+struct DropOdds {
+    int egg_draw, egg_below;
+    int catnip_draw, catnip_below;
+    int health_draw, health_below;
+    int mana_draw, mana_below;
+};
+void monster_drops(Room& r, double px, double py, const DropOdds& odds);
 
 // The contact rules of a stage monster touching the hero, the monster running.
 void collision_mon_player(obj_enemy_parent& m);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/global.h"
+#include "core/lobby_art.h"
 #include "core/global_farm_object.h"
 #include "engine/gml.h"
 #include "engine/room.h"
@@ -108,25 +109,6 @@ void icon_ticket(Canvas& c, double cx, double cy) {
     c.line(cx - 5, cy - 6, cx - 5, cy + 6, 1);
 }
 
-void icon_catnip(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(40, 140, 50));
-    c.ellipse(cx - 11, cy - 6, cx + 3, cy + 4, false);
-    c.ellipse(cx - 2, cy - 11, cx + 11, cy + 1, false);
-    c.set_colour(make_colour_rgb(120, 210, 100));
-    c.line(cx - 8, cy + 10, cx + 6, cy - 6, 2);
-}
-
-void icon_hourglass(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(200, 200, 220));
-    c.triangle(cx - 8, cy - 11, cx + 8, cy - 11, cx, cy, false);
-    c.triangle(cx - 8, cy + 11, cx + 8, cy + 11, cx, cy, false);
-    c.set_colour(make_colour_rgb(240, 200, 90));
-    c.triangle(cx - 5, cy + 9, cx + 5, cy + 9, cx, cy + 3, false);
-    c.set_colour(make_colour_rgb(120, 80, 40));
-    c.line(cx - 10, cy - 12, cx + 10, cy - 12, 3);
-    c.line(cx - 10, cy + 12, cx + 10, cy + 12, 3);
-}
-
 void icon_clock(Canvas& c, double cx, double cy) {
     c.set_colour(make_colour_rgb(60, 60, 70));
     c.circle(cx, cy, 12, false);
@@ -159,8 +141,8 @@ void draw_hud_plate(Canvas& c, int, double, double) {
     icon_coin(c, kGoldSlot.x - kIconGap, cy);
     icon_egg(c, kEggSlot.x - kIconGap, cy);
     icon_ticket(c, kTicketSlot.x - kIconGap, cy);
-    icon_catnip(c, kCatnipSlot.x - kIconGap, cy);
-    icon_hourglass(c, kWaveSlot.x - kIconGap, cy);
+    catnip_icon(c, kCatnipSlot.x - kIconGap, cy);
+    hourglass_icon(c, kWaveSlot.x - kIconGap, cy);
     icon_clock(c, kClockSlot.x - kIconGap, cy);
     icon_monster(c, kMonsterSlot.x - kIconGap, cy);
 }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,48 +14,16 @@
 #include "hero/particle_bursts.h"
 #include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
-#include "platform/sdl/sdl_canvas.h"
 #include "stage/bosses.h"
 #include "stage/controller_fixture.h"
+#include "support/shot_test.h"
 
 namespace zembo::test {
 namespace {
 
-// Shows one sprite frame where it is put.
-class skill_shot_sprite : public Instance {
-    ZEMBO_KIND(skill_shot_sprite, Instance)
-public:
-    void create() override { image_speed = 0; }
-};
-
-class SkillShot : public StageTest {
+class SkillShot : public ShotTest<StageTest> {
 protected:
-    void SetUp() override {
-        StageTest::SetUp();
-        global.skill_fireball = 1;  // no hint bubble over the picture
-        global.review = 0;
-        canvas_ = SdlCanvas::software();
-        ASSERT_NE(canvas_, nullptr) << SDL_GetError();
-    }
-    void shoot(const char* name) {
-        rt().draw(*canvas_);
-        canvas_->present();
-        if (const char* prefix = std::getenv("ZEMBO_SKILL_SHOT")) {
-            const std::string path = std::string(prefix) + "-" + name + ".png";
-            EXPECT_TRUE(canvas_->save_png(path)) << SDL_GetError();
-        }
-    }
-    Colour at(double x, double y) {
-        return canvas_->read_pixel(static_cast<int>(x), static_cast<int>(y)).colour();
-    }
-    int painted(const Box& b, Colour back) {
-        int n = 0;
-        for (int i = 1; i < 10; ++i)
-            for (int j = 1; j < 10; ++j)
-                if (at(b.left + (b.right - b.left) * i / 10, b.top + (b.bottom - b.top) * j / 10) != back) ++n;
-        return n;
-    }
-    std::unique_ptr<SdlCanvas> canvas_;
+    SkillShot() : ShotTest("ZEMBO_SKILL_SHOT") {}
 };
 
 TEST_F(SkillShot, EverySkillSpritePaints) {
@@ -67,10 +33,10 @@ TEST_F(SkillShot, EverySkillSpritePaints) {
                            skill_art::kFistMirror, skill_art::kExcalibur, skill_art::kMjolnir,
                            skill_art::kMagicSword, "spr_pet01",           "spr_pet01_mirror",
                            "spr_bullet_dungeon_boss01", "spr_bullet_dungeon_boss01_mirror"};
-    std::vector<skill_shot_sprite*> shown;
+    std::vector<shot_sprite*> shown;
     double x = 20, y = 20, row = 0;
     for (const char* n : names) {
-        auto* s = room().create<skill_shot_sprite>(0, 0);
+        auto* s = room().create<shot_sprite>(0, 0);
         s->set_sprite(n);
         if (x + s->sprite_width() > 1260) {
             x = 20;
@@ -86,7 +52,7 @@ TEST_F(SkillShot, EverySkillSpritePaints) {
     }
     // The blast at its gathering and its wave, and the icons in their three looks.
     for (double frame : {4.0, 12.0}) {
-        auto* s = room().create<skill_shot_sprite>(0, 0);
+        auto* s = room().create<shot_sprite>(0, 0);
         s->set_sprite(skill_art::kBlast);
         s->image_index = frame;
         s->x = 20;
@@ -96,7 +62,7 @@ TEST_F(SkillShot, EverySkillSpritePaints) {
     for (int k = 0; k < 7; ++k) {
         const char* looks[] = {skill_icon_name(k), skill_icon_disable_name(k), skill_icon_cooltime_name(k)};
         for (int l = 0; l < 3; ++l) {
-            auto* s = room().create<skill_shot_sprite>(0, 0);
+            auto* s = room().create<shot_sprite>(0, 0);
             s->set_sprite(looks[l]);
             s->x = 560 + k * 70 + 29;
             s->y = 450 + l * 70 + 52;
@@ -105,7 +71,7 @@ TEST_F(SkillShot, EverySkillSpritePaints) {
     }
     rt().frame();
     shoot("sprites");
-    for (skill_shot_sprite* s : shown)
+    for (shot_sprite* s : shown)
         EXPECT_GT(painted(s->bbox(), make_colour_rgb(40, 44, 60)), 10) << s->sprite_name();
 }
 

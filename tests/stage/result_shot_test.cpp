@@ -4,57 +4,22 @@
 // Set ZEMBO_STAGE_SHOT=/path/prefix to keep the pictures (prefix-boss.png, ...).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "controller_fixture.h"
-#include "platform/sdl/sdl_canvas.h"
 #include "ui/ui_button.h"
 #include "stage/air_monsters.h"
 #include "stage/bosses.h"
 #include "stage/obj_screen.h"
 #include "stage/result_panel.h"
+#include "support/shot_test.h"
 
 namespace zembo::test {
 namespace {
 
-// Shows one sprite frame where it is put.
-class shot_sprite : public Instance {
-    ZEMBO_KIND(shot_sprite, Instance)
-public:
-    void create() override { image_speed = 0; }
-};
-
-class StageShot : public StageTest {
+class StageShot : public ShotTest<StageTest> {
 protected:
-    void SetUp() override {
-        StageTest::SetUp();
-        global.skill_fireball = 1;  // no hint bubble over the picture
-        global.review = 0;
-        canvas_ = SdlCanvas::software();
-        ASSERT_NE(canvas_, nullptr) << SDL_GetError();
-    }
-    void shoot(const char* name) {
-        rt().draw(*canvas_);
-        canvas_->present();
-        if (const char* prefix = std::getenv("ZEMBO_STAGE_SHOT")) {
-            const std::string path = std::string(prefix) + "-" + name + ".png";
-            EXPECT_TRUE(canvas_->save_png(path)) << SDL_GetError();
-        }
-    }
-    Colour at(double x, double y) {
-        return canvas_->read_pixel(static_cast<int>(x), static_cast<int>(y)).colour();
-    }
-    // How many of a grid of points inside the box differ from `back`.
-    int painted(const Box& b, Colour back) {
-        int n = 0;
-        for (int i = 1; i < 10; ++i)
-            for (int j = 1; j < 10; ++j)
-                if (at(b.left + (b.right - b.left) * i / 10, b.top + (b.bottom - b.top) * j / 10) != back) ++n;
-        return n;
-    }
-    std::unique_ptr<SdlCanvas> canvas_;
+    StageShot() : ShotTest("ZEMBO_STAGE_SHOT") {}
 };
 
 TEST_F(StageShot, EveryFlierBombAndBossSpritePaints) {
