@@ -46,14 +46,7 @@ void obj_dungeon_boss_parent::show_animation(const Sprite* s, double speed) {
 
 void obj_dungeon_boss_parent::start_shake() {
     screen_effect = 1;
-    Room& r = room();
-    r.views_enabled = true;
-    View& v = r.views[1];
-    v.visible = true;
-    v.x = 0;
-    v.y = 0;
-    v.w = r.width;
-    v.h = r.height;
+    room().show_second_view();
 }
 
 void obj_dungeon_boss_parent::throw_hero(obj_stickman& h) {

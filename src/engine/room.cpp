@@ -140,6 +140,16 @@ void Room::activate_all() {
     for (auto& p : all_) p->active_ = true;
 }
 
+void Room::show_second_view() {
+    views_enabled = true;
+    View& v = views[1];
+    v.visible = true;
+    v.x = 0;
+    v.y = 0;
+    v.w = width;
+    v.h = height;
+}
+
 bool Room::place_free(const Instance& self, double px, double py) const {
     const Box b = self.bbox_at(px, py);
     for (const auto& p : all_)

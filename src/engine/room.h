@@ -204,6 +204,9 @@ public:
     // returns false (and leaves it) when no free place is found in a bounded search.
     bool move_random_free(Instance& self, double hsnap, double vsnap);
 
+    // Shows the second view over the whole room, so a shake can tilt it.
+    void show_second_view();
+
     // Every instance (live ones, in creation order), for dumps and the runner.
     const std::vector<std::unique_ptr<Instance>>& all() const { return all_; }
     const std::vector<Instance*>& list(const KindInfo& k) const;

@@ -310,14 +310,7 @@ void obj_stickman::restart_animation(const Sprite* s, double speed) {
 
 void obj_stickman::start_shake() {
     screen_effect = 1;
-    Room& r = room();
-    r.views_enabled = true;
-    View& v = r.views[1];
-    v.visible = true;
-    v.x = 0;
-    v.y = 0;
-    v.w = r.width;
-    v.h = r.height;
+    room().show_second_view();
 }
 
 void obj_stickman::write_combo_text() {

@@ -9,6 +9,7 @@
 #include "engine/room.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
+#include "stage/monster_art.h"
 #include "hero/obj_stickman.h"
 #include "stage/main_ui_control.h"
 #include "stage/obj_screen.h"
@@ -163,12 +164,6 @@ Pose hit_pose(int frame) {
     return Pose{0, kSquash[frame & 3], true, frame};
 }
 
-void filled_ellipse(Canvas& c, double x1, double y1, double x2, double y2, Colour body, Colour edge) {
-    c.set_colour(body);
-    c.ellipse(x1, y1, x2, y2, false);
-    c.set_colour(edge);
-    c.ellipse(x1, y1, x2, y2, true);
-}
 
 void shadow(Canvas& c, double w, double h) {
     c.set_colour(colour::black);
@@ -212,7 +207,7 @@ void draw_boss_slime(Canvas& c, double w, double h, const Pose& p) {
     const double top = 30 + p.squash, spread = p.squash;
     c.set_colour(body);
     c.triangle(w * 0.40, top + 30, w * 0.56, top - 4, w * 0.70, top + 30, false);
-    filled_ellipse(c, 4 - spread, top + 10, w - 4 + spread, h - 4, body, edge);
+    monster_art::outlined_ellipse(c, 4 - spread, top + 10, w - 4 + spread, h - 4, body, edge);
     c.set_colour(body);
     c.ellipse(-2 - spread, h - 30, w + 2 + spread, h - 2, false);
     c.set_colour(edge);
@@ -263,7 +258,7 @@ void draw_boss_skull(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.36, h - 44, w * 0.30 + step, h - 6, 8);
     c.line(w * 0.62, h - 44, w * 0.68 - step, h - 6, 8);
     // Rib cage.
-    filled_ellipse(c, w * 0.26, h * 0.56 - lift, w * 0.74, h - 36, make_colour_rgb(60, 40, 60), iron_dark);
+    monster_art::outlined_ellipse(c, w * 0.26, h * 0.56 - lift, w * 0.74, h - 36, make_colour_rgb(60, 40, 60), iron_dark);
     c.set_colour(bone);
     for (int i = 0; i < 3; ++i) {
         const double ry = h * 0.62 + i * 12 - lift;
@@ -271,7 +266,7 @@ void draw_boss_skull(Canvas& c, double w, double h, const Pose& p) {
     }
     // Skull and jaw.
     const double sy = 30 - lift + p.squash;
-    filled_ellipse(c, w * 0.10, sy, w * 0.88, h * 0.62 - lift, bone, bone_edge);
+    monster_art::outlined_ellipse(c, w * 0.10, sy, w * 0.88, h * 0.62 - lift, bone, bone_edge);
     c.set_colour(bone);
     c.rectangle(w * 0.20, h * 0.50 - lift, w * 0.70, h * 0.64 - lift, false);
     c.set_colour(bone_edge);
@@ -330,7 +325,7 @@ void draw_boss_cyclops(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(make_colour_rgb(130, 80, 40));
     c.rectangle(w * 0.26, h - 62, w * 0.74, h - 40, false);
     // Body.
-    filled_ellipse(c, w * 0.16, 34 - lift + p.squash, w * 0.86, h - 44, skin, dark);
+    monster_art::outlined_ellipse(c, w * 0.16, 34 - lift + p.squash, w * 0.86, h - 44, skin, dark);
     c.set_colour(make_colour_rgb(150, 210, 120));
     c.ellipse(w * 0.30, h * 0.52, w * 0.70, h - 56, false);
     // Horn.
@@ -366,7 +361,7 @@ void draw_boss_cyclops(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.26, h * 0.48 - lift, ax, ay, 16);
     c.set_colour(make_colour_rgb(120, 70, 30));
     c.line(ax, ay + 10, ax - 2, ay - 70 + step, 12);
-    filled_ellipse(c, ax - 18, ay - 96 + step, ax + 14, ay - 50 + step, make_colour_rgb(140, 90, 40),
+    monster_art::outlined_ellipse(c, ax - 18, ay - 96 + step, ax + 14, ay - 50 + step, make_colour_rgb(140, 90, 40),
                    make_colour_rgb(70, 40, 10));
     c.set_colour(make_colour_rgb(220, 220, 230));
     c.triangle(ax - 20, ay - 80 + step, ax - 30, ay - 74 + step, ax - 18, ay - 68 + step, false);
@@ -391,7 +386,7 @@ void draw_boss_maw(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(dark);
     c.ellipse(w * 0.26, h - 30, w * 0.46, h - 2, false);
     c.ellipse(w * 0.62, h - 30, w * 0.82, h - 2, false);
-    filled_ellipse(c, w * 0.08, 28 - lift + p.squash, w * 0.96, h - 16, hide, dark);
+    monster_art::outlined_ellipse(c, w * 0.08, 28 - lift + p.squash, w * 0.96, h - 16, hide, dark);
     // The jaws, open wide toward the front.
     const double open = p.hit ? 10 : 18 + (p.frame & 1) * 6;
     const double my = h * 0.56 - lift * 0.5;
@@ -433,12 +428,12 @@ void draw_boss_demon(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.38, h - 60, w * 0.34 + step, h - 6, 14);
     c.line(w * 0.60, h - 60, w * 0.64 - step, h - 6, 14);
     // Torso and head.
-    filled_ellipse(c, w * 0.22, h * 0.36 - lift + p.squash, w * 0.76, h - 46, skin, dark);
+    monster_art::outlined_ellipse(c, w * 0.22, h * 0.36 - lift + p.squash, w * 0.76, h - 46, skin, dark);
     c.set_colour(make_colour_rgb(150, 20, 20));
     c.line(w * 0.36, h * 0.52, w * 0.62, h * 0.52, 3);
     c.line(w * 0.38, h * 0.60, w * 0.60, h * 0.60, 3);
     const double hy = h * 0.26 - lift + p.squash * 0.5;
-    filled_ellipse(c, w * 0.18, hy - 28, w * 0.58, hy + 30, skin, dark);
+    monster_art::outlined_ellipse(c, w * 0.18, hy - 28, w * 0.58, hy + 30, skin, dark);
     // Great horns.
     c.set_colour(make_colour_rgb(50, 40, 40));
     c.triangle(w * 0.22, hy - 20, w * 0.06, hy - 62, w * 0.32, hy - 26, false);
@@ -493,7 +488,7 @@ void draw_boss_yeti(Canvas& c, double w, double h, const Pose& p) {
     c.triangle(w * 0.58, cy - ry + 2, w * 0.72, cy - ry - 32, w * 0.68, cy - ry + 12, false);
     // Face.
     const double fy = cy - ry * 0.35;
-    filled_ellipse(c, w * 0.16, fy - 26, w * 0.58, fy + 30, face, make_colour_rgb(40, 60, 120));
+    monster_art::outlined_ellipse(c, w * 0.16, fy - 26, w * 0.58, fy + 30, face, make_colour_rgb(40, 60, 120));
     angry_eye(c, w * 0.28, fy - 8, 8, p.hit, make_colour_rgb(255, 255, 255), make_colour_rgb(0, 160, 220));
     angry_eye(c, w * 0.46, fy - 8, 8, p.hit, make_colour_rgb(255, 255, 255), make_colour_rgb(0, 160, 220));
     c.set_colour(make_colour_rgb(30, 20, 50));
@@ -536,7 +531,7 @@ void draw_boss_dragon(Canvas& c, double w, double h, const Pose& p) {
     c.round_rect(w * 0.34 + step, h - 50, w * 0.46 + step, h - 4, 8, false);
     c.round_rect(w * 0.60 - step, h - 50, w * 0.72 - step, h - 4, 8, false);
     // Body.
-    filled_ellipse(c, w * 0.28, h * 0.40 - lift + p.squash, w * 0.84, h - 34, scale, dark);
+    monster_art::outlined_ellipse(c, w * 0.28, h * 0.40 - lift + p.squash, w * 0.84, h - 34, scale, dark);
     c.set_colour(belly);
     c.ellipse(w * 0.34, h * 0.56, w * 0.66, h - 40, false);
     c.set_colour(dark);
@@ -552,7 +547,7 @@ void draw_boss_dragon(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(scale);
     c.line(w * 0.34, h * 0.50 - lift, w * 0.22, h * 0.30 - lift, 26);
     const double hx = w * 0.20, hy = h * 0.26 - lift;
-    filled_ellipse(c, hx - 26, hy - 24, hx + 30, hy + 18, scale, dark);
+    monster_art::outlined_ellipse(c, hx - 26, hy - 24, hx + 30, hy + 18, scale, dark);
     c.set_colour(scale);
     c.ellipse(hx - 46, hy - 8, hx + 4, hy + 10, false);  // snout
     const double open = p.hit ? 4 : 10;
