@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace zembo {
 
@@ -83,6 +84,18 @@ std::string num_text(double x) {
 double clamp(double x, double lo, double hi) { return x < lo ? lo : (x > hi ? hi : x); }
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 int sign(double x) { return (x > 0) - (x < 0); }
+namespace {
+template <typename I>
+I saturate(double x) {
+    if (std::isnan(x)) return 0;
+    // The upper end as a double rounds up past the largest value, so compare with >=.
+    if (x >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+    if (x <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+    return static_cast<I>(x);
+}
+}  // namespace
+int to_int(double x) { return saturate<int>(x); }
+long long to_ll(double x) { return saturate<long long>(x); }
 namespace {
 // Quarter turns are exact, so gravity straight down adds nothing sideways.
 bool quarter_turn(double deg, int& q) {

@@ -47,6 +47,10 @@ std::string num_text(double x);
 double clamp(double x, double lo, double hi);
 double lerp(double a, double b, double t);
 int sign(double x);
+// Every real that becomes a whole number goes through these: truncated toward zero, NaN gives 0,
+// and values beyond the type's range stop at its ends (a plain cast of those is undefined).
+int to_int(double x);
+long long to_ll(double x);
 // Degrees, counter-clockwise with y pointing down, as the room measures angles.
 double lengthdir_x(double len, double dir);
 double lengthdir_y(double len, double dir);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -359,6 +361,20 @@ TEST(NumberRules, RandomRoundingDivisionText) {
     EXPECT_EQ(num_text(31.5), "31.50");
     EXPECT_EQ(num_text(12), "12");
     EXPECT_EQ(num_text(-3), "-3");
+}
+
+TEST(NumberRules, WholeNumbersStopAtTheirTypesEnds) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr int imax = std::numeric_limits<int>::max(), imin = std::numeric_limits<int>::min();
+    struct Case {
+        double in;
+        int as_int;
+    } cases[] = {{2.9, 2}, {-2.9, -2}, {1e308, imax}, {-1e308, imin}, {inf, imax}, {-inf, imin},
+                 {std::nan(""), 0}, {2147483647.0, imax}, {2147483646.9, 2147483646}, {-2147483648.5, imin}};
+    for (auto c : cases) EXPECT_EQ(to_int(c.in), c.as_int) << c.in;
+    EXPECT_EQ(to_ll(9.3e18), std::numeric_limits<long long>::max());
+    EXPECT_EQ(to_ll(-9.3e18), std::numeric_limits<long long>::min());
+    EXPECT_EQ(to_ll(4e15), 4000000000000000LL);
 }
 
 TEST_F(RuntimeTest, FieldsThroughAKindNameThatKindEvenWhenInherited) {
