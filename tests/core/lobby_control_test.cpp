@@ -18,6 +18,7 @@
 #include "core/lobby_art.h"
 #include "core/lobby_quit.h"
 #include "core/save.h"
+#include "core/startup.h"
 #include "core_room_fixture.h"
 #include "engine/sprite.h"
 #include "platform/files.h"
@@ -256,6 +257,35 @@ TEST_F(LobbyTest, TheBoxesStartAsTheSettingsStand) {
     EXPECT_EQ(control(kSoundBoxName)->checked, 0);
     EXPECT_EQ(control(kEffectBoxName)->checked, 1);
     EXPECT_EQ(global.sound_bolean, 0);
+}
+
+// The audio switch follows the setting from the save on: a launch with sound saved off
+// plays nothing, not the music, not a control's click, until the box is ticked again.
+TEST_F(LobbyTest, ALaunchWithSoundSavedOffIsSilentUntilTheBoxIsTicked) {
+    global.sound_bolean = 0;
+    scr_save();
+    global_set_defaults("en");
+    ASSERT_EQ(global.sound_bolean, 1);
+    start(kStartRoom);
+    frames(2);
+    ASSERT_EQ(room().name(), kLobbyRoomName);
+    EXPECT_EQ(global.sound_bolean, 0);
+    EXPECT_FALSE(audio_enabled());
+    EXPECT_TRUE(audio.played().empty());
+    auto* click = room().create<ui_button>(300, 200);  // clear of the lobby's buttons
+    click->set_size(60, 60);
+    click->uiClickSound = "sound_button";
+    click->uiControlName = "click";
+    tap("click");
+    EXPECT_TRUE(audio.played().empty()) << "the kit plays through the switch";
+
+    tap("option");
+    frames(15);
+    tap(kSoundBoxName);
+    EXPECT_TRUE(audio_enabled());
+    EXPECT_EQ(audio.played(), std::vector<std::string>{"sound_lobby"});
+    tap("click");
+    EXPECT_EQ(played("sound_button"), 1);
 }
 
 TEST_F(LobbyTest, OnlyAPressAtFullOpacityClosesThePanel) {
