@@ -1,5 +1,7 @@
-# make run: set up, build, start the game.  make test: set up, build, run every test.
+# make run: set up, build the optimised game, start it.  make test: set up, build the
+# Debug build with sanitizers, run every test.
 BUILD ?= build
+RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build deps configure bench fuzz clean
@@ -10,14 +12,18 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug
 
+# The player's build: optimised, no sanitizers, no tests.
+$(RELEASE)/CMakeCache.txt:
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DZEMBO_SANITIZE=OFF -DZEMBO_TESTS=OFF
+
 configure: deps $(BUILD)/CMakeCache.txt
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: configure
-	cmake --build $(BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 $(BUILD)/zembo
+run: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS)
+	$(RELEASE)/zembo
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -33,4 +39,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(RELEASE) build-bench build-fuzz

@@ -132,7 +132,7 @@ void farm_offline_credit(double minutes) {
 }
 
 void room_music(std::string_view room_name) {
-    if (global.sound_bolean != 1) return;
+    if (!audio_enabled()) return;
     if (combat_music_room(room_name)) {
         audio_stop_sound("sound_lobby");
         audio_stop_sound("sound_boss");
@@ -190,6 +190,9 @@ void global_farm_object::step() {
 
 void global_farm_object::room_start() {
     scr_resource_loading();
+    // The audio switch follows the record: the save read at start-up, or a setting
+    // changed since.
+    set_audio_enabled(global.sound_bolean == 1);
     room_music(room().name());
     if (network_connected() && global.bonus != 0) get_time();
     if (Services* s = current_services(); s && s->analytics) s->analytics->post(room().name());

@@ -52,7 +52,7 @@ void write_resource_counters();
 void farm_production_tick();
 // Credits `minutes` spent away (above 0) to the stores and the wave lock-out.
 void farm_offline_credit(double minutes);
-// The lobby or the combat music for a room, while sound is on.
+// The lobby or the combat music for a room, while the audio switch is on.
 void room_music(std::string_view room_name);
 // The device's network is up (false without a device).
 bool network_connected();

@@ -46,9 +46,7 @@ bool ask(const std::string& text) {
 
 std::span<const LobbyRoute> lobby_routes() { return kRoutes; }
 
-void lobby_button_sound() {
-    if (global.sound_bolean == 1) audio_play_sound("sound_button");
-}
+void lobby_button_sound() { audio_play_sound("sound_button"); }
 
 std::string wave_refusal_text() {
     return korean() ? num_text(global.wave_time) + " 분 후 이용 가능 합니다."
@@ -137,10 +135,12 @@ void LOBBY_ROOM_CONTROL::sync_settings() {
     if (ui_checkbox* sound = find_control<ui_checkbox>(kSoundBoxName)) {
         if (sound->checked == 1 && global.sound_bolean != 1) {
             global.sound_bolean = 1;
+            set_audio_enabled(true);
             if (!audio_is_playing("sound_lobby")) audio_play_sound("sound_lobby", true);
         }
         if (sound->checked != 1 && global.sound_bolean != 0) {
             global.sound_bolean = 0;
+            set_audio_enabled(false);
             audio_stop_all();
         }
     }
@@ -173,10 +173,10 @@ void LOBBY_ROOM_CONTROL::toggle_option_panel() {
     ui_image* panel = find_control<ui_image>(kOptionPanelName);
     if (!panel) return;
     if (panel->uiAlpha < 1) {
-        // A press while it is closing opens it again; the closing fade must not resume
-        // once it is open.
+        // Below full opacity a press asks for a fade-in. One caught while the panel closes
+        // leaves that fade-out pending: the kit holds it back until the panel is open, and
+        // then the panel closes again.
         panel->uiFadeIn = 1;
-        panel->uiFadeOut = 0;
     } else {
         panel->uiFadeOut = 1;
     }

@@ -36,7 +36,7 @@ bool lobby_route(std::string_view control_name);
 // The minutes message of a refused wave mode, in the player's language.
 std::string wave_refusal_text();
 
-// `sound_button` once, while sound is on.
+// `sound_button` once (silent while the audio switch is off).
 void lobby_button_sound();
 
 // The control names of the option panel and its two check boxes.

@@ -1,24 +1,27 @@
-// The procedural sound catalogue and the game's view of audio output.
+// The sound catalogue and the game's view of audio output.
 //
-// Every sound the game names is an entry here with a synthesis function that
-// makes 16-bit mono PCM at 44100 Hz; there are no sound files. An entry is
-// synthesised the first time it is asked for and then kept for the whole run,
-// so a voice may point at its samples for as long as it plays.
+// Every sound the game names is an entry of the catalogue, registered by the game
+// with a synthesis function (engine/sound_synth.h) that makes mono samples at 44100 Hz;
+// there are no sound files. An entry is synthesised the first time it is asked for
+// and then kept for the whole run, so a voice may point at its samples for as long as
+// it plays.
 //
 // The game plays sounds by name through `audio_play_sound` and friends, which
 // forward to the installed AudioSink (the SDL mixer in the window, a NullAudioSink
-// headless and in tests). Whether sound is switched on is the callers' test.
+// headless and in tests). The audio switch (the player's sound setting) silences every
+// new play while it is off; a caller just plays.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zembo {
+#include "engine/sound_synth.h"
 
-constexpr int kSoundRate = 44100;
+namespace zembo {
 
 enum class SoundKind : std::uint8_t { effect, music };
 
@@ -35,7 +38,26 @@ struct SoundInfo {
     std::string_view role;  // where the game plays it
 };
 
-// Every entry, in catalogue order.
+// A catalogue entry: its name, kind and role (text that lives for the whole run, such
+// as literals) and the function that synthesises it.
+struct SoundDef {
+    SoundInfo info;
+    std::function<SoundBuffer()> synth;
+};
+
+// Adds an entry; a name already registered keeps its first entry (its samples may be
+// playing) and the call returns false. Safe to call from static initialisers.
+bool sound_register(SoundDef d);
+
+// Registers entries at static-initialisation time, in the order given:
+//   static const SoundEntries s_sounds{{{{"sound_click", SoundKind::effect, "menus"}, synth_click}}};
+struct SoundEntries {
+    explicit SoundEntries(std::span<const SoundDef> defs) {
+        for (const SoundDef& d : defs) sound_register(d);
+    }
+};
+
+// Every entry, in the order registered.
 std::span<const SoundInfo> sound_catalogue();
 bool sound_exists(std::string_view name);
 // Synthesised on first use and cached; nullptr for a name not in the catalogue. Thread-safe.
@@ -98,7 +120,12 @@ private:
 void set_audio_sink(AudioSink* sink);
 AudioSink* audio_sink();
 
-// Unknown names, or no sink installed: nothing happens (kNoVoice / false).
+// The audio switch, on at the start. While it is off `audio_play_sound` plays nothing;
+// stopping and asking still reach the sink. Turning it off stops nothing by itself.
+void set_audio_enabled(bool on);
+bool audio_enabled();
+
+// Unknown names, no sink installed or the switch off: nothing plays (kNoVoice / false).
 VoiceId audio_play_sound(std::string_view name, bool loop = false);
 void audio_stop_sound(std::string_view name);
 void audio_stop_all();

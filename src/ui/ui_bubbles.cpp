@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/global.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "engine/sprite.h"
-#include "ui/ui_ani_control.h"
 
 namespace zembo {
 
@@ -341,15 +338,6 @@ void scr_bubble_attack(double x, double y, const std::string& text, double width
 
 void scr_infomation(double x, double y, const std::string& text, double width, int pos, int auto_close) {
     make_bubble(x, y, text, width, pos, auto_close, 0, kBubbleInfoSprite, 200);
-}
-
-void not_enough_gold(const std::string& ko, const std::string& other) {
-    if (!has_runtime() || !runtime().has_room()) return;
-    Room& r = runtime().room();
-    r.destroy_all<ui_bubble>();
-    r.destroy_all<ui_ani_control>();
-    if (global.sound_bolean == 1) audio_play_sound("sound_button", false);
-    scr_bubble_attack(r.width / 2.0 - 200, r.height / 2.0, global.language == "ko" ? ko : other, 450, 0, 1);
 }
 
 }  // namespace zembo

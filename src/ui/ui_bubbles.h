@@ -1,7 +1,7 @@
 // Message bubbles: a speech bubble with a wrapped, outlined text that pops up above a
 // point, sizes itself to its text and closes when tapped or after a time that grows
 // with the text. scr_bubble_attack (short messages, closes by itself), scr_infomation
-// (information, stays until tapped) and not_enough_gold create the game's styles.
+// (information, stays until tapped) make the game's styles.
 // Screens clear messages by destroying every ui_bubble.
 #pragma once
 
@@ -71,8 +71,5 @@ private:
 // auto-close flag.
 void scr_bubble_attack(double x, double y, const std::string& text, double width, int pos, int auto_close);
 void scr_infomation(double x, double y, const std::string& text, double width, int pos, int auto_close);
-// Clears the open bubbles and animations, clicks, and shows `ko` when the language is
-// "ko", `other` otherwise, in a short-message bubble at the screen's centre.
-void not_enough_gold(const std::string& ko, const std::string& other);
 
 }  // namespace zembo

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/global.h"
 #include "engine/gml.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
@@ -222,7 +221,7 @@ void ui_defaults::user_event(int n, Instance*) {
     switch (n) {
         case ui_event::click_sound:
             if (uiCallBackSound == 0) {
-                if (!uiClickSound.empty() && soundindex == 1 && global.sound_bolean == 1)
+                if (!uiClickSound.empty() && soundindex == 1)
                     audio_play_sound(uiClickSound, false);
             } else if (uiClickScript) {
                 uiClickScript(soundindex);

@@ -36,11 +36,14 @@ protected:
         global.realTime = 0;
         global.timeStatus = -1;
         set_core_settings(Settings{});
+        saved_audio_enabled_ = audio_enabled();
+        set_audio_enabled(true);
         set_audio_sink(&audio);
     }
     void TearDown() override {
         rt_.reset();
         set_audio_sink(nullptr);
+        set_audio_enabled(saved_audio_enabled_);
         core_neighbours() = saved_neighbours_;
         set_core_settings(saved_settings_);
         global = saved_global_;
@@ -94,6 +97,7 @@ private:
     NullCanvas canvas_;
     std::unique_ptr<Runtime> rt_;
     Global saved_global_;
+    bool saved_audio_enabled_ = true;
     CoreNeighbours saved_neighbours_;
     Settings saved_settings_;
 };

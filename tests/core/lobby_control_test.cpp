@@ -18,6 +18,7 @@
 #include "core/lobby_art.h"
 #include "core/lobby_quit.h"
 #include "core/save.h"
+#include "core/startup.h"
 #include "core_room_fixture.h"
 #include "engine/sprite.h"
 #include "platform/files.h"
@@ -258,6 +259,35 @@ TEST_F(LobbyTest, TheBoxesStartAsTheSettingsStand) {
     EXPECT_EQ(global.sound_bolean, 0);
 }
 
+// The audio switch follows the setting from the save on: a launch with sound saved off
+// plays nothing, not the music, not a control's click, until the box is ticked again.
+TEST_F(LobbyTest, ALaunchWithSoundSavedOffIsSilentUntilTheBoxIsTicked) {
+    global.sound_bolean = 0;
+    scr_save();
+    global_set_defaults("en");
+    ASSERT_EQ(global.sound_bolean, 1);
+    start(kStartRoom);
+    frames(2);
+    ASSERT_EQ(room().name(), kLobbyRoomName);
+    EXPECT_EQ(global.sound_bolean, 0);
+    EXPECT_FALSE(audio_enabled());
+    EXPECT_TRUE(audio.played().empty());
+    auto* click = room().create<ui_button>(300, 200);  // clear of the lobby's buttons
+    click->set_size(60, 60);
+    click->uiClickSound = "sound_button";
+    click->uiControlName = "click";
+    tap("click");
+    EXPECT_TRUE(audio.played().empty()) << "the kit plays through the switch";
+
+    tap("option");
+    frames(15);
+    tap(kSoundBoxName);
+    EXPECT_TRUE(audio_enabled());
+    EXPECT_EQ(audio.played(), std::vector<std::string>{"sound_lobby"});
+    tap("click");
+    EXPECT_EQ(played("sound_button"), 1);
+}
+
 TEST_F(LobbyTest, OnlyAPressAtFullOpacityClosesThePanel) {
     enter_lobby();
     auto* panel = static_cast<ui_image*>(control(kOptionPanelName));
@@ -269,18 +299,55 @@ TEST_F(LobbyTest, OnlyAPressAtFullOpacityClosesThePanel) {
     EXPECT_EQ(panel->uiVisible, 1);
 
     tap("option");
-    ASSERT_LT(panel->uiAlpha, 1);
-    ASSERT_GT(panel->uiAlpha, 0);
-    tap("option");  // caught while closing: it opens and stays open
-    frames(30);
-    EXPECT_EQ(panel->uiAlpha, 1);
-    EXPECT_EQ(panel->uiVisible, 1);
-
-    tap("option");
     frames(15);
     EXPECT_EQ(panel->uiAlpha, 0);
     EXPECT_EQ(panel->uiVisible, 0);
     EXPECT_EQ(control(kSoundBoxName)->uiVisible, 0);
+}
+
+TEST_F(LobbyTest, APressWhileThePanelClosesOpensItAndThenItClosesAgain) {
+    enter_lobby();
+    auto* panel = static_cast<ui_image*>(control(kOptionPanelName));
+    auto* sound = static_cast<ui_checkbox*>(control(kSoundBoxName));
+    tap("option");
+    frames(15);
+    ASSERT_EQ(panel->uiAlpha, 1);
+
+    tap("option");
+    ASSERT_GT(panel->uiAlpha, 0);
+    ASSERT_LT(panel->uiAlpha, 1);
+    tap("option");  // caught while closing: the fade-in holds the pending fade-out back
+    EXPECT_EQ(panel->uiFadeOut, 1);
+    // The frame the fade-in ends at full opacity, the fade-out takes its first step.
+    double highest = panel->uiAlpha;
+    const int closed = frames_until(
+        [&] {
+            highest = std::max(highest, panel->uiAlpha);
+            return panel->uiAlpha == 0;
+        },
+        40);
+    ASSERT_GT(closed, 0) << "then the held-back fade-out closes it";
+    EXPECT_DOUBLE_EQ(highest, 1 - 0.1 * panel->uiFadeSpeed) << "it opened first";
+    frames(30);
+    EXPECT_EQ(panel->uiAlpha, 0);
+    EXPECT_EQ(panel->uiVisible, 0);
+    EXPECT_EQ(panel->uiFadeIn, 0);
+    EXPECT_EQ(panel->uiFadeOut, 0);
+    EXPECT_EQ(sound->uiVisible, 0);
+    EXPECT_EQ(sound->uiAlpha, 0);
+
+    // Its toggles are dead while it is closed.
+    tap(kSoundBoxName);
+    EXPECT_EQ(sound->checked, 1);
+    EXPECT_EQ(global.sound_bolean, 1);
+
+    // The next press opens it, and it stays open.
+    tap("option");
+    frames(30);
+    EXPECT_EQ(panel->uiAlpha, 1);
+    EXPECT_EQ(sound->uiVisible, 1);
+    tap(kSoundBoxName);
+    EXPECT_EQ(global.sound_bolean, 0);
 }
 
 // ---------------------------------------------------------------- the time notice

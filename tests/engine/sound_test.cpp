@@ -86,6 +86,29 @@ TEST(SoundCatalogue, EffectsPlayLouderThanMusic) {
     }
 }
 
+TEST(SoundCatalogue, EachSongIsEightBarsAtItsTempo) {
+    struct Row {
+        std::string_view name;
+        double bpm;
+    };
+    constexpr Row kSongs[] = {{"sound_lobby", 96}, {"sound_stage", 140}, {"sound_boss", 150}, {"sound_race", 160}};
+    for (const Row& r : kSongs) {
+        const std::size_t want = static_cast<std::size_t>(8 * 4 * 60.0 / r.bpm * kSoundRate + 0.5);
+        EXPECT_EQ(sound_find(r.name)->samples.size(), want) << r.name;
+    }
+}
+
+TEST(SoundCatalogue, ANameRegisteredTwiceKeepsItsFirstEntry) {
+    const SoundData* before = sound_find("sound_button");
+    const std::size_t count = sound_catalogue().size();
+    EXPECT_FALSE(sound_register({{"sound_button", SoundKind::music, "a stand-in"}, [] { return SoundBuffer(1.0); }}));
+    EXPECT_FALSE(sound_register({{"sound_without_synth", SoundKind::effect, "nothing to make"}, nullptr}));
+    EXPECT_EQ(sound_catalogue().size(), count);
+    EXPECT_EQ(sound_find("sound_button"), before);
+    EXPECT_EQ(before->kind, SoundKind::effect);
+    EXPECT_FALSE(sound_exists("sound_without_synth"));
+}
+
 TEST(SoundCatalogue, IsCachedAndSynthesisIsRepeatable) {
     const SoundData* a = sound_find("sound_gold");
     EXPECT_EQ(sound_find("sound_gold"), a);
@@ -108,9 +131,30 @@ TEST(SoundCatalogue, SynthesisLeavesTheGameGeneratorAlone) {
 
 class AudioCalls : public ::testing::Test {
 protected:
-    void TearDown() override { set_audio_sink(nullptr); }
+    void TearDown() override {
+        set_audio_sink(nullptr);
+        set_audio_enabled(true);
+    }
     NullAudioSink sink;
 };
+
+TEST_F(AudioCalls, TheSwitchSilencesEveryPlayButNotTheStops) {
+    set_audio_sink(&sink);
+    EXPECT_TRUE(audio_enabled()) << "on at the start";
+    audio_play_sound("sound_lobby", true);
+    set_audio_enabled(false);
+    EXPECT_TRUE(audio_is_playing("sound_lobby")) << "switching off stops nothing by itself";
+    for (const SoundInfo& i : sound_catalogue()) EXPECT_EQ(audio_play_sound(i.name), kNoVoice) << i.name;
+    EXPECT_EQ(audio_play_sound("sound_stage", true), kNoVoice);
+    audio_stop_sound("sound_lobby");
+    EXPECT_FALSE(audio_is_playing("sound_lobby"));
+    ASSERT_EQ(sink.calls().size(), 2u);
+    EXPECT_EQ(sink.calls()[1].op, NullAudioSink::Op::stop_sound);
+
+    set_audio_enabled(true);
+    EXPECT_NE(audio_play_sound("sound_button"), kNoVoice);
+    EXPECT_EQ(sink.played(), (std::vector<std::string>{"sound_lobby", "sound_button"}));
+}
 
 TEST_F(AudioCalls, WithoutASinkNothingHappens) {
     set_audio_sink(nullptr);

@@ -1,8 +1,8 @@
 // A room driven as a player drives it: fake device services, a silent audio sink
 // that logs what would play, frames stepped and drawn on a null canvas (so Draw
 // events, where the controls do their per-frame work, always run), and taps by
-// position or by control name. The record `global` is put back as it was when the
-// fixture goes, so tests can change settings freely.
+// position or by control name. The record `global` and the audio switch are put back
+// as they were when the fixture goes, so tests can change settings freely.
 //
 //   RoomFixture f;
 //   f.start();                        // a blank room, or f.start("GAME_LOBBY")
@@ -30,8 +30,10 @@ private:
     struct Restore {
         Global saved_global = global;
         AudioSink* saved_sink = audio_sink();
+        bool saved_enabled = audio_enabled();
         ~Restore() {
             set_audio_sink(saved_sink);
+            set_audio_enabled(saved_enabled);
             global = saved_global;
         }
     } restore_;

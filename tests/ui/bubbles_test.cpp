@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/global.h"
+#include "core/not_enough_gold.h"
 #include "engine/sprite.h"
 #include "support/room_fixture.h"
 #include "ui/recording_canvas.h"
@@ -342,7 +343,7 @@ TEST_F(BubbleTest, NotEnoughGoldPicksItsTextByLanguage) {
 }
 
 TEST_F(BubbleTest, NotEnoughGoldIsSilentWhileSoundIsOff) {
-    global.sound_bolean = 0;
+    set_audio_enabled(false);
     not_enough_gold("골드가 부족합니다.", "Not enough gold");
     f.frames(1);
     EXPECT_TRUE(f.audio.played().empty());

@@ -346,7 +346,7 @@ TEST_F(BaseTest, OwnerKindHearsEveryInstanceAndSoundFollowsWhenOn) {
     EXPECT_EQ(f.audio.played(), (std::vector<std::string>{"sound_button"}));
     EXPECT_EQ(b->soundindex, 1);
 
-    global.sound_bolean = 0;
+    set_audio_enabled(false);
     f.tap(150, 120);
     f.frames(1);
     EXPECT_EQ(o1->reports.size(), 2u);
@@ -378,7 +378,7 @@ TEST_F(BaseTest, SoundCallbackGetsTheSoundIndex) {
     std::vector<int> calls;
     b->uiCallBackSound = 1;
     b->uiClickScript = [&](int index) { calls.push_back(index); };
-    global.sound_bolean = 0;  // not consulted for a callback
+    set_audio_enabled(false);  // not consulted for a callback
     f.tap(150, 120);
     f.frames(1);
     EXPECT_EQ(calls, (std::vector<int>{1}));
