@@ -65,6 +65,12 @@ std::optional<double> parse_time_body(std::string_view body) {
     return seconds;
 }
 
+std::optional<double> server_time_in(std::string_view body) {
+    const auto seconds = parse_time_body(body);
+    if (!seconds || *seconds < kFirstPlausibleTime || *seconds > kLastPlausibleTime) return std::nullopt;
+    return seconds;
+}
+
 void real_time::create() { persistent = true; }
 
 void real_time::game_start() {
@@ -98,7 +104,7 @@ void real_time::async(const AsyncEvent& e) {
     if (e.kind == AsyncEvent::Kind::http) {
         if (index < 0 || e.id != index) return;
         set_alarm(kTimeoutAlarm, -1);
-        const auto seconds = (e.status == 0 && e.http_status == 200) ? parse_time_body(e.text) : std::nullopt;
+        const auto seconds = (e.status == 0 && e.http_status == 200) ? server_time_in(e.text) : std::nullopt;
         if (seconds) {
             global.realTime = *seconds;
             global.timeStatus = 1;

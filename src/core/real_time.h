@@ -43,6 +43,15 @@ std::string time_request_url(std::string_view service_url, std::string_view key)
 // when there are none.
 std::optional<double> parse_time_body(std::string_view body);
 
+// The times an answer may carry, both ends taken: 2020-01-01 to 2100-01-01 (UTC). Anything
+// else (an error code in a 200 body, a far-future stamp) would become the stored quit time
+// and credit, or block, years of offline production.
+inline constexpr double kFirstPlausibleTime = 1'577'836'800;
+inline constexpr double kLastPlausibleTime = 4'102'444'800;
+
+// The time in an answer: the rule above, taken only when it is a plausible moment.
+std::optional<double> server_time_in(std::string_view body);
+
 // A request without an answer for this long counts as failed.
 inline constexpr double kTimeRequestTimeoutSeconds = 10;
 

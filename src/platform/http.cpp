@@ -48,6 +48,9 @@ public:
         // Only the web: no file://, no other scheme, not even through a redirect.
         ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        // The time key travels in the query: talk only to the service's own certificate.
+        ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
         curl_easy_setopt(e, CURLOPT_USERAGENT, "zembo");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlHttp::on_body);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());

@@ -38,7 +38,8 @@ struct GameServiceIds {
 
 struct Settings {
     std::string data_dir;  // the data folder
-    std::string time_url = "http://api.timezonedb.com/v2.1/get-time-zone";
+    // https, so the key in the query is not sent in the clear.
+    std::string time_url = "https://api.timezonedb.com/v2.1/get-time-zone";
     std::string time_key = "ZZ6ASQYTT5YH";
     std::string store_url = "https://store.example.com/apps/zembo";
     std::string language;  // "" = the device's locale decides

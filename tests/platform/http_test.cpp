@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +23,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "temp_dir.h"
+
+extern char** environ;
 
 namespace zembo {
 namespace {
@@ -39,6 +46,30 @@ std::map<int, HttpAnswer> collect(Http& http, std::size_t count, std::chrono::mi
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return got;
+}
+
+// A port on 127.0.0.1 that was free a moment ago.
+int free_port() {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(s);
+    return ntohs(addr.sin_port);
+}
+
+bool accepts(int port) {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(s);
+    return ok;
 }
 
 TEST(HttpCurl, AnswersOkNotFoundAndTimeout) {
@@ -79,16 +110,8 @@ TEST(HttpCurl, FailuresAnswerAsErrors) {
     opts.max_body_bytes = 8;  // the server's body is longer
     auto http = make_curl_http(opts);
 
-    // A port nobody listens on: bind one, note it, close it.
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(s);
-    int refused = http->request("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    // A port nobody listens on.
+    int refused = http->request("http://127.0.0.1:" + std::to_string(free_port()) + "/");
 
     int too_long = http->request(server.url("/ok"));
     int not_web = http->request("file:///etc/hostname");
@@ -125,6 +148,54 @@ TEST(HttpCurl, LibraryCanSpeakHttps) {
     bool https = false;
     for (const char* const* p = info->protocols; *p; ++p) https = https || std::strcmp(*p, "https") == 0;
     EXPECT_TRUE(https);
+}
+
+// The time key rides in the query, so an https answer counts only from a certificate the
+// system trusts. A loopback TLS server with a certificate of its own must be refused; the
+// same server read without verification answers, so the refusal is the check's.
+TEST(HttpCurl, HttpsRefusesACertificateItCannotVerify) {
+    if (::access("/usr/bin/openssl", X_OK) != 0) GTEST_SKIP() << "no openssl to serve TLS";
+    test::TempDir dir;
+    const std::string key = dir.file("key.pem"), cert = dir.file("cert.pem");
+    const std::string make = "/usr/bin/openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                             "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -days 1 -keyout " +
+                             key + " -out " + cert + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const int port = free_port();
+    const std::string accept = "127.0.0.1:" + std::to_string(port);
+    const char* argv[] = {"openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(),
+                          "-cert",   cert.c_str(), "-key", key.c_str(), nullptr};
+    pid_t server = -1;
+    ASSERT_EQ(::posix_spawn(&server, "/usr/bin/openssl", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    while (!accepts(port) && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/";
+    HttpOptions opts;
+    opts.await_answers = true;
+    opts.timeout_ms = 3000;
+    auto http = make_curl_http(opts);
+    const int id = http->request(url);
+    const auto answers = http->poll();
+
+    long unverified_status = 0;
+    if (CURL* e = curl_easy_init()) {
+        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, 3000L);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+        if (curl_easy_perform(e) == CURLE_OK) curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &unverified_status);
+        curl_easy_cleanup(e);
+    }
+    ::kill(server, SIGTERM);
+    ::waitpid(server, nullptr, 0);
+
+    ASSERT_EQ(unverified_status, 200) << "the test's TLS server did not answer";
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].id, id);
+    EXPECT_EQ(answers[0].status, -1);
+    EXPECT_EQ(answers[0].body, "");
 }
 
 TEST(HttpFake, AnswersFromQueuesAtTheNextPoll) {

@@ -41,7 +41,7 @@ TEST(Settings, DefaultsWithoutEnvironment) {
         env.set(v, nullptr);
     env.set("XDG_DATA_HOME", "/xdg");
     Settings s = settings_from_env();
-    EXPECT_EQ(s.time_url, "http://api.timezonedb.com/v2.1/get-time-zone");
+    EXPECT_EQ(s.time_url, "https://api.timezonedb.com/v2.1/get-time-zone");
     EXPECT_EQ(s.time_key, "ZZ6ASQYTT5YH");
     EXPECT_EQ(s.data_dir, "/xdg/zembo");
     EXPECT_EQ(s.language, "");

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    // No test reaches beyond this machine: the games this process starts, and the settings
+    // read in it, play offline; a time test asks for --network on with a loopback address.
+    setenv("ZEMBO_NETWORK", "0", 1);
     const std::string supp = std::string("suppressions=") + ZEMBO_SOURCE_DIR + "/tests/lsan.supp";
     setenv("LSAN_OPTIONS", supp.c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);

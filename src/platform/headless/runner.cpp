@@ -35,6 +35,9 @@ std::string dump_instances(Runtime& rt) {
 
 namespace {
 
+constexpr int kBadScript = 2;
+constexpr int kPictureFailed = 1;
+
 class Session {
 public:
     Session(Runtime& rt, Services& s, ScriptedDialogs& d, const HeadlessRun& run, std::ostream& out,
@@ -47,44 +50,56 @@ public:
             script = parse_script(run_.script_text);
             if (!script.ok()) {
                 err_ << "zembo: script " << script.error << "\n";
-                return 2;
+                return kBadScript;
             }
         }
         rt_.on_frame_start = [this] { pump_async(s_, rt_); };
         rt_.start(run_.first_room);
+        const int code = play(script);
+        rt_.on_frame_start = nullptr;
+        return code;
+    }
+
+private:
+    // The script, then the frames after it; 1 when a picture could not be written.
+    int play(const ScriptParse& script) {
         for (const auto& c : script.commands) {
-            if (!command(c)) return 2;
+            if (const int code = command(c)) return code;
             if (ended()) break;
         }
         long long n = run_.frames >= 0 ? run_.frames : (run_.script_text.empty() ? 1 : 0);
         if (!run_.shot.empty() && n == 0) n = 1;
-        for (long long i = 0; i < n && !ended(); ++i) frame(i == n - 1 ? run_.shot : "");
+        for (long long i = 0; i < n && !ended(); ++i) {
+            if (!frame(i == n - 1 ? run_.shot : "")) {
+                err_ << "zembo: could not write the --shot picture\n";
+                return kPictureFailed;
+            }
+        }
         if (!run_.dump.empty()) dump(run_.dump);
-        rt_.on_frame_start = nullptr;
         return 0;
     }
 
-private:
     bool ended() { return rt_.ended() || (s_.device && s_.device->game_ended()); }
 
-    void frame(const std::string& shot = "") {
+    // One frame, drawn to a picture file when `shot` names one; false when that failed.
+    bool frame(const std::string& shot = "") {
         rt_.frame();
         if (shot.empty()) {
             rt_.draw(null_);
-        } else {
-            if (!soft_) soft_ = SdlCanvas::software();
-            if (!soft_) {
-                err_ << "zembo: no software canvas for " << shot << "\n";
-                rt_.draw(null_);
-                return;
-            }
-            rt_.draw(*soft_);
-            soft_->present();
-            if (!soft_->save_png(shot)) err_ << "zembo: could not write " << shot << "\n";
+            return true;
         }
+        if (!soft_) soft_ = SdlCanvas::software();
+        if (!soft_) {
+            rt_.draw(null_);
+            return false;
+        }
+        rt_.draw(*soft_);
+        soft_->present();
+        return soft_->save_png(shot);
     }
 
-    bool command(const ScriptCommand& c) {
+    // 0, or the exit code that ends the run.
+    int command(const ScriptCommand& c) {
         using Op = ScriptCommand::Op;
         Input& in = rt_.input();
         switch (c.op) {
@@ -103,7 +118,7 @@ private:
                 if (!target) {
                     err_ << "zembo: script line " << c.line << ": no control named \"" << c.arg << "\" in room "
                          << rt_.room().name() << "\n";
-                    return false;
+                    return kBadScript;
                 }
                 const Box b = target->bbox();
                 tap((b.left + b.right) / 2, (b.top + b.bottom) / 2, 1);
@@ -134,13 +149,16 @@ private:
                 dialogs_.push_text(c.arg);
                 break;
             case Op::shot:
-                frame(c.arg);
+                if (!frame(c.arg)) {
+                    err_ << "zembo: script line " << c.line << ": could not write the picture\n";
+                    return kPictureFailed;
+                }
                 break;
             case Op::dump:
                 dump(c.arg);
                 break;
         }
-        return true;
+        return 0;
     }
 
     // Press for `frames` frames, then release (one more frame).

@@ -22,7 +22,8 @@ struct HeadlessRun {
     std::string shot;       // PNG of the last frame
 };
 
-// Returns the process exit code: 0, or 2 for a bad script (the message goes to err).
+// Returns the process exit code: 0, 2 for a bad script, 1 for a picture that could not be
+// written (the message goes to err).
 int run_headless(Runtime& rt, Services& s, ScriptedDialogs& dialogs, const HeadlessRun& run, std::ostream& out,
                  std::ostream& err);
 

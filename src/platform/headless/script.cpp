@@ -1,8 +1,13 @@
 #include "platform/headless/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace zembo {
@@ -31,15 +36,63 @@ std::string trim(const std::string& s) {
     const auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
+
+// At most `chars` UTF-8 characters of s, so a long line is shown by its start.
+std::string first_chars(const std::string& s, std::size_t chars) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (n++ == chars) return s.substr(0, i) + "...";
+    }
+    return s;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kShownChars = 80;
 }  // namespace
+
+ScriptFile read_script_file(const std::string& path) {
+    ScriptFile out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        out.error = std::string("cannot open the script: ") + std::strerror(errno);
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        out.error = "the script is not a regular file";
+    } else if (st.st_size > kMaxScriptBytes) {
+        out.error = "the script is larger than 1 MiB";
+    } else {
+        // Read to the end, but no further than the cap, should the file grow meanwhile.
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.error = std::string("cannot read the script: ") + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            out.text.append(buf, static_cast<std::size_t>(n));
+            if (static_cast<long long>(out.text.size()) > kMaxScriptBytes) {
+                out.error = "the script is larger than 1 MiB";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!out.ok()) out.text.clear();
+    return out;
+}
 
 ScriptParse parse_script(const std::string& text) {
     ScriptParse out;
-    std::istringstream in(text);
+    std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int line = 0;
     auto fail = [&](const std::string& why) {
-        out.error = "line " + std::to_string(line) + ": " + why + ": \"" + trim(raw) + "\"";
+        out.error = "line " + std::to_string(line) + ": " + why + ": \"" + first_chars(trim(raw), kShownChars) + "\"";
         out.commands.clear();
         return out;
     };

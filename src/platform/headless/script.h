@@ -1,7 +1,7 @@
 // Scripts for headless runs: one command a line.
 //   frames N | tap NAME | tap X Y | hold X Y N | key A|D|back down|up | back
 //   answer yes|no | text STRING | shot FILE.png | dump global|room|instances
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order mark.
 #pragma once
 
 #include <string>
@@ -25,5 +25,18 @@ struct ScriptParse {
 };
 
 ScriptParse parse_script(const std::string& text);
+
+// A script is small: a larger file is refused rather than read.
+inline constexpr long long kMaxScriptBytes = 1 << 20;
+
+struct ScriptFile {
+    std::string text;
+    std::string error;  // why it was not read, without the path
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a script: a regular file of at most kMaxScriptBytes, opened without blocking so
+// that a pipe or a device by that name cannot hang the run.
+ScriptFile read_script_file(const std::string& path);
 
 }  // namespace zembo
