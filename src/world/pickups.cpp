@@ -224,8 +224,18 @@ void bouncing_drop::step() {
     if (row().homes_after_clear && global.game_clear == 1 && game_over == 0) schedule_homing();
     if (wave_drift_applies() && x > kWaveHomingX && game_over == 0) schedule_homing();
     if (game_over == 2 && (!row().rests_in_place || bounce == 1)) {
-        if (const obj_parent_player* hero = room().first<obj_parent_player>())
-            motion_set(point_direction(x, y, hero->x, hero->y + row().target_dy), kHomingSpeed);
+        if (const obj_parent_player* hero = room().first<obj_parent_player>()) {
+            double tx = hero->x, ty = hero->y + row().target_dy;
+            // The target point may lie outside his box (the boss coin's is above his head):
+            // once there, the drop goes on to the middle of his box, so it is always collected.
+            if (point_distance(x, y, tx, ty) <= kHomingSpeed) past_target_ = true;
+            if (past_target_) {
+                const Box b = hero->bbox();
+                tx = (b.left + b.right) / 2;
+                ty = (b.top + b.bottom) / 2;
+            }
+            motion_set(point_direction(x, y, tx, ty), kHomingSpeed);
+        }
     }
     if (row().auto_loot && global.auto_loot == 1 && game_over == 0) schedule_homing();
 }

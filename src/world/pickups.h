@@ -83,6 +83,7 @@ private:
     void schedule_homing();
     bool wave_drift_applies() const;
     DropKind kind_;
+    bool past_target_ = false;  // homing: has reached the kind's target point once
 };
 
 // The stage coin. Its worth is the coin worth of the stage; a creator may set another.
