@@ -24,7 +24,7 @@
 #include "platform/headless/null_canvas.h"
 #include "platform/services.h"
 #include "stage/main_ui_control.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/obj_enemy_parent.h"
 
 using namespace zembo;
 

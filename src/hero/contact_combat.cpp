@@ -7,7 +7,7 @@
 #include "engine/runtime.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/obj_enemy_parent.h"
 #include "ui/obj_ui_label.h"
 
 namespace zembo {

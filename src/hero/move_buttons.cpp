@@ -14,6 +14,7 @@
 #include "hero/obj_stickman.h"
 #include "platform/services.h"
 #include "ui/ui_bubbles.h"
+#include "world/ground_blocks.h"
 
 namespace zembo {
 
@@ -206,5 +207,20 @@ void obj_control_button::pointer_released(int) {
 }
 
 void obj_control_button::draw(Canvas& c) { draw_self(c); }
+
+}  // namespace zembo
+
+namespace zembo {
+
+namespace {
+
+// The shared world's ground followers copy the stage controls' run speeds.
+const bool kRunSpeedsLinked = [] {
+    run_speed_link().left = [](const Room& r) { return r.get(&obj_stickman_left_move::point, -5.0); };
+    run_speed_link().right = [](const Room& r) { return r.get(&obj_stickman_right_move::point, 5.0); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace zembo

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "core/global.h"
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "hero/vs_dungeon_boss.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "economy/artifact_table.h"
 #include "engine/collision.h"
 #include "engine/room.h"
@@ -14,9 +15,9 @@
 #include "engine/sprite.h"
 #include "hero/move_buttons.h"
 #include "hero/obj_stickman.h"
-#include "stage/main_ui_control.h"
-#include "stage/obj_enemy_parent.h"
-#include "stage/obj_screen.h"
+#include "world/obj_enemy_parent.h"
+#include "world/explosions.h"
+#include "world/ground_blocks.h"
 
 namespace zembo {
 
@@ -86,8 +87,6 @@ const SpriteEntry s_pet{Sprite{kPetSprite, 64, 56, 0, 0, 4, {},
                                [](Canvas& c, int f, double w, double h) { draw_pet(c, f, w, h, false); }}};
 const SpriteEntry s_pet_mirror{Sprite{kPetMirrorSprite, 64, 56, 0, 0, 4, {},
                                       [](Canvas& c, int f, double w, double h) { draw_pet(c, f, w, h, true); }}};
-
-const bool reg_stage_pet = (stage_kinds().pet = kind_ref<obj_pet01>(), true);
 
 }  // namespace
 

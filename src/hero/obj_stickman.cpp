@@ -11,8 +11,9 @@
 #include "hero/contact_combat.h"
 #include "hero/particle_bursts.h"
 #include "hero/stickman_art.h"
-#include "stage/obj_enemy_parent.h"
-#include "stage/obj_screen.h"
+#include "world/obj_enemy_parent.h"
+#include "world/explosions.h"
+#include "world/ground_blocks.h"
 #include "ui/obj_ui_label.h"
 
 namespace zembo {
@@ -166,6 +167,12 @@ HeroScript hero_script_for_room(std::string_view name) {
     if (name == "STAGE" || name == "DUNGEON" || name == "DUNGEON02" || name == "DUNGEON03") return HeroScript::stage;
     if (name == "WAVE_ROOM") return HeroScript::wave;
     return HeroScript::none;
+}
+
+void obj_stickman::heal(double amount, double total) {
+    if (player_health >= total) return;
+    player_health += amount;
+    if (player_health > total) player_health = total;
 }
 
 HeroNeighbours& hero_neighbours() {

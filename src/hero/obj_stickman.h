@@ -19,12 +19,9 @@
 #include "engine/room.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_defaults.h"
+#include "world/obj_parent_player.h"
 
 namespace zembo {
-
-class obj_parent_player : public Instance {
-    ZEMBO_KIND(obj_parent_player, Instance)
-};
 
 // Which frame script the hero runs, by room (the record's `step`).
 enum class HeroScript { none = 0, stage = 1, wave = 2 };
@@ -100,7 +97,10 @@ public:
     void draw(Canvas& c) override;
     void room_end() override { destroy(); }
 
-    bool faces_right() const { return stickman_direction == 1; }
+    bool faces_right() const override { return stickman_direction == 1; }
+    bool drinks_potions() const override { return true; }
+    void heal(double amount, double total) override;
+    void rearm_strike() override { attack_bolean = 1; }
     // The standing sprite of his facing.
     const Sprite* idle_for_facing() const { return faces_right() ? idle_image : idle_mirror; }
     // Strike animation 0..3 for his facing.
@@ -134,10 +134,15 @@ void stickman_touch_ground(obj_stickman& h);
 void stickman_touch_heal_block(obj_stickman& h);
 void stickman_touch_push_back(obj_stickman& h);
 
-// What the hero reads of the dungeons, filled by the dungeon rooms where they exist:
-// the phase of the room's run controller (7 = boss phase). Unset, no phase is 7.
+// What the hero and his skills need of a mode's run controller, filled by the modes at
+// start-up (their kinds live in higher folders). Each unset hook does nothing.
 struct HeroNeighbours {
+    // Dungeons: the phase of the room's run controller (7 = boss phase). Unset, no phase is 7.
     double (*dungeon_phase)(const Room& room) = nullptr;
+    // Stage: opens the ground monsters' gate, so the next one may come at once.
+    void (*open_ground_gate)(Room& room) = nullptr;
+    // Stage: whether the run's result panel shows.
+    bool (*run_result_shown)(const Room& room) = nullptr;
 };
 HeroNeighbours& hero_neighbours();
 

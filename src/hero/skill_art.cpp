@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "hero/vs_dungeon_boss.h"
 #include "engine/canvas.h"
 #include "engine/sprite.h"
 #include "hero/skill_buttons.h"
@@ -494,6 +495,38 @@ const IconSet<4> s_icons4;
 const IconSet<5> s_icons5;
 const IconSet<6> s_icons6;
 
+
+}  // namespace
+
+// ---------------------------------------------------------------- dungeon boss shot
+
+namespace {
+
+// The shot: a glowing orange orb with a flame tail trailing behind it. Drawn flying
+// right; the left-flying one is its mirror.
+void draw_boss_bullet(Canvas& c, double w, double h, bool left) {
+    if (left) c.push_transform(w, 0, -1, 1, 0);
+    const double cy = h / 2, head = w - h / 2;
+    c.set_blend(Blend::add);
+    c.set_alpha(0.5);
+    c.set_colour(make_colour_rgb(255, 90, 20));
+    c.triangle(2, cy, head, cy - h * 0.42, head, cy + h * 0.42, false);
+    c.set_alpha(0.8);
+    c.set_colour(make_colour_rgb(255, 170, 40));
+    c.triangle(w * 0.3, cy, head, cy - h * 0.28, head, cy + h * 0.28, false);
+    c.set_blend(Blend::normal);
+    c.set_alpha(1);
+    c.circle_colour(head, cy, h * 0.45, make_colour_rgb(255, 250, 200), make_colour_rgb(255, 110, 20), false);
+    c.set_colour(colour::white);
+    c.circle(head + 2, cy - 3, h * 0.14, false);
+    if (left) c.pop_transform();
+}
+
+const SpriteEntry s_bullet{Sprite{kBossBulletSprite, 56, 34, 28, 17, 1, {},
+                                  [](Canvas& c, int, double w, double h) { draw_boss_bullet(c, w, h, true); }}};
+const SpriteEntry s_bullet_mirror{
+    Sprite{kBossBulletMirrorSprite, 56, 34, 28, 17, 1, {},
+           [](Canvas& c, int, double w, double h) { draw_boss_bullet(c, w, h, false); }}};
 
 }  // namespace
 

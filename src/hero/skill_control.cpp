@@ -9,7 +9,6 @@
 #include "hero/contact_combat.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_effects.h"
-#include "stage/main_ui_control.h"
 
 namespace zembo {
 
@@ -21,8 +20,7 @@ constexpr double kStormAbove = 50, kFistAbove = 80, kBlastAhead = 40, kExcalibur
 
 // In STAGE the failure's result dims the same layer; that dimming stays.
 bool failure_dimmed(const Room& r) {
-    bool dimmed = false;
-    r.each<main_ui_control>([&](const main_ui_control& c) { dimmed = dimmed || c.result_shown(); });
+    const bool dimmed = hero_neighbours().run_result_shown && hero_neighbours().run_result_shown(r);
     return dimmed && global.game_failed != 0;
 }
 

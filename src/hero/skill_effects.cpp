@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/global.h"
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "hero/vs_dungeon_boss.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "economy/skill_table.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
@@ -12,12 +13,12 @@
 #include "engine/runtime.h"
 #include "engine/sound.h"
 #include "hero/contact_combat.h"
-#include "hero/damage_text.h"
+#include "world/damage_text.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
-#include "stage/main_ui_control.h"
-#include "stage/obj_enemy_parent.h"
-#include "stage/obj_screen.h"
+#include "world/obj_enemy_parent.h"
+#include "world/explosions.h"
+#include "world/ground_blocks.h"
 
 namespace zembo {
 
@@ -332,7 +333,7 @@ void obj_stickman_skill04::land() {
     if (!alive()) return;
     Room& r = room();
     // The next ground monster may come at once.
-    r.set(&main_ui_control::summon_enemy, 0.0);
+    if (hero_neighbours().open_ground_gate) hero_neighbours().open_ground_gate(r);
     // Wherever they stand, whatever their skill_damage: once each.
     strike_every_monster(r, bullet_damage, kStruckRise);
     strike_every_boss(r, bullet_damage);

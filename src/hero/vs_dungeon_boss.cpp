@@ -1,17 +1,19 @@
 #include "hero/vs_dungeon_boss.h"
 
 #include "core/global.h"
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
+#include "engine/sound.h"
 #include "hero/contact_combat.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
 #include "hero/stickman_art.h"
 #include "ui/obj_ui_label.h"
+#include "world/damage_text.h"
 
 namespace zembo {
 
@@ -93,6 +95,89 @@ namespace {
 // After the boss's own handlers (order 0).
 const int reg_boss = collides<obj_stickman, obj_dungeon_boss_parent>(
     [](obj_stickman& h, obj_dungeon_boss_parent& b) { stickman_touch_dungeon_boss(h, b); }, 1);
+}  // namespace
+
+// ---------------------------------------------------------------- the boss's side
+
+namespace {
+
+using Boss = obj_dungeon_boss_parent;
+
+constexpr Colour kThrowBurst = colour::white;
+constexpr Colour kFlareRed = 255;
+constexpr Colour kHitSmoke = 12632256;  // light grey
+constexpr int kMedium = 1;
+
+void impact_sound() {
+    if (global.sound_bolean == 1) audio_play_sound("sound_default_attack_impact");
+}
+
+}  // namespace
+
+void dungeon_boss_throw_hero(obj_dungeon_boss_parent& b, obj_stickman& h) {
+    h.attack_bolean = 0;
+    h.vspeed = Boss::kThrowRise;
+    h.gravity = obj_stickman::kGravity;
+    h.player_health -= b.enemy_attack;
+    // Dizzy, turned toward the boss's face.
+    h.sprite_index = b.faces_right() ? h.dizy_mirror : h.dizy_image;
+    // A standing boss throws him the way it faces; a dashing one back over itself.
+    const double ahead = b.faces_right() ? Boss::kThrowSpeed : -Boss::kThrowSpeed;
+    h.hspeed = b.dash == 1 ? -ahead : ahead;
+    impact_sound();
+    if (global.screen_effect_bolean == 1) {
+        b.room().runtime().particles().effect_create_below(EffectKind::explosion, h.x, h.y, kMedium, kThrowBurst);
+        b.start_shake();
+    }
+}
+
+void dungeon_boss_touch_hero(obj_dungeon_boss_parent& b, obj_stickman& h) {
+    if (b.damage_bolean == 0) {
+        if (b.collision_bolean != 1 || h.skill_bolean != 0) return;
+        b.collision_bolean = 0;
+        b.set_alarm(Boss::kTouchRearmAlarm, Boss::kThrowFrames);
+        dungeon_boss_throw_hero(b, h);
+        show_label(h.x, h.y - 80, "-" + num_text(b.enemy_attack), label_style::hurt(5));
+        return;
+    }
+    // Stunned: a plain hit of his damage once per gate, winding up or not.
+    if (b.collision_bolean != 1) return;
+    b.collision_bolean = 0;
+    b.set_alarm(Boss::kTouchRearmAlarm, Boss::kDeductionFrames);
+    impact_sound();
+    b.show_animation(h.faces_right() ? b.hit_image : b.hit_mirror, 0.1);
+    b.enemy_health -= h.player_damage;
+    h.sprite_index = h.strike_sprite(static_cast<int>(rng().irandom(3)));
+}
+
+void dungeon_boss_touch_projectile(obj_dungeon_boss_parent& b, const obj_bullet_parent& p) {
+    Room& r = b.room();
+    if (!r.exists<obj_stickman>() || b.skill_damage != 1 || b.dash != 0) return;
+    b.skill_damage = 0;
+    b.set_alarm(Boss::kSkillRearmAlarm, Boss::kSkillRearmFrames);
+    b.screen_effect = 1;  // a projectile only raises the flag; the view stays as it is
+    ParticleWorld& fx = r.runtime().particles();
+    if (b.projectile_shows_hit) {
+        fx.effect_create_above(EffectKind::flare, b.x, b.y, kMedium, kFlareRed);
+        b.show_animation(b.faces_right() ? b.hit_mirror : b.hit_image, 0.1);
+    }
+    b.enemy_health -= p.bullet_damage;
+    fx.effect_create_above(EffectKind::explosion, b.x, b.y, kMedium, kHitSmoke);
+    auto* t = r.create<obj_damage_text>(b.number_at_centre ? b.x + b.sprite_width() / 2 : b.x, b.y - Boss::kNumberAbove);
+    t->point = damage_label(p.bullet_damage);
+    t->vspeed = Boss::kNumberRise;
+    t->gravity = b.number_gravity;
+    t->gravity_direction = 270;
+}
+
+namespace {
+
+// The bosses' own handlers; the hero's strike on a stunned boss runs after them.
+const int reg_projectile = collides<obj_dungeon_boss_parent, obj_bullet_parent>(
+    [](obj_dungeon_boss_parent& boss, obj_bullet_parent& b) { dungeon_boss_touch_projectile(boss, b); }, 0);
+const int reg_boss_hero = collides<obj_dungeon_boss_parent, obj_stickman>(
+    [](obj_dungeon_boss_parent& boss, obj_stickman& h) { dungeon_boss_touch_hero(boss, h); }, 0);
+
 }  // namespace
 
 }  // namespace zembo

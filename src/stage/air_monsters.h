@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "core/global.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/monster_art.h"
+#include "world/obj_enemy_parent.h"
 
 namespace zembo {
 
@@ -25,13 +26,13 @@ struct AirKindRow {
 };
 
 inline constexpr std::array<AirKindRow, 7> kAirKinds{{
-    {1, "spr_air_enemy_01", &Global::farm_monster_air01},
-    {2, "spr_air_enemy_02", &Global::farm_monster_air02},
-    {3, "spr_air_enemy_03", &Global::farm_monster_air03},
-    {4, "spr_air_enemy_04", &Global::farm_monster_air04},
-    {5, "spr_air_enemy_05", &Global::farm_monster_air05},
-    {6, "spr_air_enemy_06", &Global::farm_monster_air06},
-    {7, "spr_air_enemy_07", &Global::farm_monster_air07},
+    {1, monster_art::kAirLooks[0], &Global::farm_monster_air01},
+    {2, monster_art::kAirLooks[1], &Global::farm_monster_air02},
+    {3, monster_art::kAirLooks[2], &Global::farm_monster_air03},
+    {4, monster_art::kAirLooks[3], &Global::farm_monster_air04},
+    {5, monster_art::kAirLooks[4], &Global::farm_monster_air05},
+    {6, monster_art::kAirLooks[5], &Global::farm_monster_air06},
+    {7, monster_art::kAirLooks[6], &Global::farm_monster_air07},
 }};
 
 // A flier's capture: a fixed draw, whatever the farm artifact gives the ground monsters.

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "stage/obj_enemy_parent.h"
+#include "world/obj_enemy_parent.h"
 
 namespace zembo {
 

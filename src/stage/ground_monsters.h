@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "core/global.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/monster_art.h"
+#include "world/obj_enemy_parent.h"
 
 namespace zembo {
 
@@ -28,19 +29,19 @@ struct GroundKindRow {
 inline constexpr const char* kGroundCaptureEn = "It has captured the monster . Gold production increased.";
 
 inline constexpr std::array<GroundKindRow, 7> kGroundKinds{{
-    {1, "spr_ground_enemy_01", &Global::farm_monster01,
+    {1, monster_art::kGroundLooks[0], &Global::farm_monster01,
      "*옐로우 슬라임 획득!*#옐로우 슬라임에 골드 생산력이#증가합니다.", 50, false, true},
-    {2, "spr_ground_enemy_02", &Global::farm_monster02,
+    {2, monster_art::kGroundLooks[1], &Global::farm_monster02,
      "*바가지 스컬 획득!*#바가지 스컬에 골드 생산력이#증가합니다.", 50, false, false},
-    {3, "spr_ground_enemy_03", &Global::farm_monster03,
+    {3, monster_art::kGroundLooks[2], &Global::farm_monster03,
      "*외눈박이 클롭스를 획득하였습니다.*#외눈박이 클롭스에 골드 생산력이#증가합니다.", 50, false, false},
-    {4, "spr_ground_enemy_04", &Global::farm_monster04,
+    {4, monster_art::kGroundLooks[3], &Global::farm_monster04,
      "*페로리를 획득하였습니다.*#페로리에 골드 생산력이#증가합니다.", 80, true, false},
-    {5, "spr_ground_enemy_05", &Global::farm_monster05,
+    {5, monster_art::kGroundLooks[4], &Global::farm_monster05,
      "*붉은 제피를 획득하였습니다.*#붉은 제피에 골드 생산력이#증가합니다.", 50, false, false},
-    {6, "spr_ground_enemy_06", &Global::farm_monster06,
+    {6, monster_art::kGroundLooks[5], &Global::farm_monster06,
      "*푸른 퍼질을 획득하였습니다.*#푸른 퍼질에 골드 생산력이#증가합니다.", 50, false, false},
-    {7, "spr_ground_enemy_07", &Global::farm_monster07,
+    {7, monster_art::kGroundLooks[6], &Global::farm_monster07,
      "*푸른 퍼질을 획득하였습니다.*#푸른 퍼질에 골드 생산력이#증가합니다.", 50, false, false},
 }};
 

@@ -14,6 +14,7 @@
 #include "engine/room.h"
 #include "engine/runtime.h"
 #include "engine/sound.h"
+#include "hero/obj_pet01.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_buttons.h"
 #include "platform/services.h"
@@ -23,6 +24,7 @@
 #include "ui/obj_ui_label.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_counting.h"
+#include "world/pickups.h"
 
 namespace zembo {
 
@@ -32,6 +34,24 @@ constexpr const char* kStageRoom = "STAGE";
 constexpr const char* kLobbyRoom = "GAME_LOBBY";
 constexpr Colour kPlainBlend = 16777215;
 constexpr Colour kDimBlend = 4210752;  // 64/64/64
+
+// The shared pickups credit this controller's pending gold and eggs; the hero's skills
+// open its ground gate and dim while its result shows; the stage takes the hero's pet.
+const bool kLinked = [] {
+    StageRunLink& s = stage_run_link();
+    s.control = &main_ui_control::kind_info();
+    s.result_money = [](Instance& c) -> double& { return static_cast<main_ui_control&>(c).result_money; };
+    s.result_egg = [](Instance& c) -> double& { return static_cast<main_ui_control&>(c).result_egg; };
+    stage_kinds().pet = kind_ref<obj_pet01>();
+    HeroNeighbours& h = hero_neighbours();
+    h.open_ground_gate = [](Room& r) { r.set(&main_ui_control::summon_enemy, 0.0); };
+    h.run_result_shown = [](const Room& r) {
+        bool shown = false;
+        r.each<main_ui_control>([&](const main_ui_control& c) { shown = shown || c.result_shown(); });
+        return shown;
+    };
+    return true;
+}();
 
 // Phase n becomes n + 1 at this many monsters gone; phase 5's threshold is the quota.
 constexpr double kPhaseThreshold[] = {5, 10, 15, 20};

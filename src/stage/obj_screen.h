@@ -5,8 +5,8 @@
 // obj_screen also sends in scenery and ground spikes from the edge the world
 // scrolls in from, and from stage 21 drops falling spikes on the hero.
 //
-// Also here: the ground pieces (obj_parent_block and its children), the tile
-// barriers, the two one-shot explosions and obj_block_time.
+// Also here: the tile barriers and obj_block_time. The ground pieces, the scroll
+// follower rule and the explosions are the shared world's (world/).
 #pragma once
 
 #include <array>
@@ -14,36 +14,10 @@
 
 #include "engine/instance.h"
 #include "engine/room.h"
+#include "world/explosions.h"
+#include "world/ground_blocks.h"
 
 namespace zembo {
-
-// --- the ground ---------------------------------------------------------------
-
-// Where the hero, the monsters and the drops stand.
-inline constexpr double kGroundTop = 600;
-// The ground pieces run past both room edges, so what enters from the sides is on ground.
-inline constexpr double kGroundLeft = -400, kGroundRight = 1680;
-
-// Parent of the solid ground pieces; drops rest on them, and whatever lies on the ground
-// is removed once it is too far from the nearest one. Never drawn: the ground layer shows it.
-class obj_parent_block : public Instance {
-    ZEMBO_KIND(obj_parent_block, Instance)
-public:
-    void create() override;
-    void draw(Canvas&) override {}
-    // Stretches the piece over the box (x1, y1) to (x2, y2).
-    void span(double x1, double y1, double x2, double y2);
-};
-
-// The hero lands on it, monsters hop on touching it.
-class obj_block_ground : public obj_parent_block {
-    ZEMBO_KIND(obj_block_ground, obj_parent_block)
-};
-
-// Drops bounce on it.
-class obj_block_floor : public obj_parent_block {
-    ZEMBO_KIND(obj_block_floor, obj_parent_block)
-};
 
 // A placed box without behaviour of its own: a scenery tile touching one is removed.
 class obj_tile_barrier : public Instance {
@@ -64,18 +38,6 @@ public:
 // --- the scroll ---------------------------------------------------------------
 
 inline constexpr int kBackLayer = 0;    // distant scenery, 3 px a frame slower than the ground
-inline constexpr int kGroundLayer = 1;  // the ground strip the hero runs on
-
-// The ground layer's horizontal speed: below 0 the ground scrolls left, above 0 right.
-// 0 in a room without that layer.
-double ground_layer_speed(const Room& r);
-// The follower rule: `left` while the ground scrolls left, `right` while it scrolls
-// right, 0 while it is still.
-double follow_ground(const Room& r, double left, double right);
-// The run speeds of the room's left and right move controls (their `point`), the level-0
-// speeds -5 and 5 when the room has none.
-double left_move_point(const Room& r);
-double right_move_point(const Room& r);
 
 // The nine back-layer pictures the run controller picks from, by their asset numbers
 // (31, 0, 32, 33, 34, 35, 36, 1, 2), and the ground strip.
@@ -228,27 +190,5 @@ public:
 void show_spike_label(Room& r, double hero_x, double hero_y, double damage);
 // "10", "10.70": the damage as the label writes it.
 std::string spike_damage_text(double damage);
-
-// One-shot explosion animations: they play their sprite once and remove themselves.
-class explosion_parent : public Instance {
-    ZEMBO_KIND(explosion_parent, Instance)
-public:
-    static constexpr double kSpeed = 0.2;
-    void animation_end() override { destroy(); }
-};
-
-// Where a falling spike strikes the hero, and at the centre of a dead monster.
-class obj_explo : public explosion_parent {
-    ZEMBO_KIND(obj_explo, explosion_parent)
-public:
-    void create() override;
-};
-
-// Where a falling spike lands, and under the pet's and a dungeon boss's shots.
-class obj_explo2 : public explosion_parent {
-    ZEMBO_KIND(obj_explo2, explosion_parent)
-public:
-    void create() override;
-};
 
 }  // namespace zembo

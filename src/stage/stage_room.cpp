@@ -12,7 +12,7 @@
 #include "hero/move_buttons.h"
 #include "hero/skill_buttons.h"
 #include "stage/main_ui_control.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
 #include "stage/result_panel.h"
 #include "ui/ui_counting.h"

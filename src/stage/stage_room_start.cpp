@@ -8,7 +8,7 @@
 #include "engine/runtime.h"
 #include "hero/particle_bursts.h"
 #include "stage/main_ui_control.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "ui/ui_ani_control.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_counting.h"

@@ -15,7 +15,7 @@
 #include "engine/sprite.h"
 #include "hero/move_buttons.h"
 #include "hero/obj_stickman.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
 #include "support/room_fixture.h"
 #include "support/scoped_room.h"

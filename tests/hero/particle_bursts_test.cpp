@@ -11,7 +11,7 @@
 #include "engine/gml.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
-#include "hero/damage_text.h"
+#include "world/damage_text.h"
 #include "hero/particle_bursts.h"
 #include "platform/headless/null_canvas.h"
 #include "support/text_recorder.h"

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "hero/vs_dungeon_boss.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "hero/obj_pet01.h"
 #include "skill_fixture.h"
 #include "stage/controller_fixture.h"

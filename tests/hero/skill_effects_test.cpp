@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "hero/vs_dungeon_boss.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "engine/gml.h"
-#include "hero/damage_text.h"
+#include "world/damage_text.h"
 #include "hero/particle_bursts.h"
 #include "skill_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/global.h"
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "economy/skill_table.h"
 #include "hero/skill_buttons.h"
 #include "hero/skill_control.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dungeon/obj_dungeon_boss_parent.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "hero/contact_combat.h"
 #include "hero/stickman_art.h"
 #include "hero/vs_dungeon_boss.h"

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "controller_fixture.h"
-#include "hero/damage_text.h"
+#include "world/damage_text.h"
 #include "hero/move_buttons.h"
 #include "stage/air_monsters.h"
 #include "stage/obj_screen.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_counting.h"
 

@@ -9,7 +9,7 @@
 #include "controller_fixture.h"
 #include "stage/bosses.h"
 #include "stage/obj_screen.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "stage/result_panel.h"
 
 namespace zembo::test {

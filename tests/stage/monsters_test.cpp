@@ -7,10 +7,11 @@
 
 #include "controller_fixture.h"
 #include "engine/particles.h"
-#include "hero/damage_text.h"
-#include "stage/obj_enemy_parent.h"
+#include "world/damage_text.h"
+#include "stage/monster_rules.h"
+#include "world/obj_enemy_parent.h"
 #include "stage/obj_screen.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 
 namespace zembo::test {
 namespace {

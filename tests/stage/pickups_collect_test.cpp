@@ -7,7 +7,7 @@
 #include "controller_fixture.h"
 #include "engine/collision.h"
 #include "hero/particle_bursts.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_counting.h"
 #include "world_fixture.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "stage/main_ui_control.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "world_fixture.h"
 
 namespace zembo::test {

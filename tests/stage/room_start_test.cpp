@@ -9,7 +9,7 @@
 #include "controller_fixture.h"
 #include "core/obj_lobby_stickman.h"
 #include "hero/particle_bursts.h"
-#include "stage/pickups.h"
+#include "world/pickups.h"
 #include "stage/stage_room_start.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_counting.h"

@@ -1,4 +1,4 @@
-#include "stage/monster_art.h"
+#include "world/monster_art.h"
 
 #include "engine/gml.h"
 #include "engine/sprite.h"

@@ -1,4 +1,4 @@
-#include "stage/pickups.h"
+#include "world/pickups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,12 @@
 #include "engine/gml.h"
 #include "engine/runtime.h"
 #include "engine/sound.h"
-#include "hero/obj_stickman.h"
-#include "hero/particle_bursts.h"
-#include "stage/main_ui_control.h"
-#include "stage/obj_enemy_parent.h"
-#include "stage/obj_screen.h"
 #include "ui/draw_text.h"
-#include "ui/ui_counting.h"
 #include "ui/obj_ui_label.h"
+#include "ui/ui_counting.h"
+#include "world/ground_blocks.h"
+#include "world/obj_enemy_parent.h"
+#include "world/obj_parent_player.h"
 
 namespace zembo {
 
@@ -59,13 +57,21 @@ void count_egg_to(Room& r, double target) {
     r.each<ui_egg>([target](ui_egg& l) { l.uiSetScore = target; });
 }
 
-Instance* wave_control(Room& r) {
-    const WaveRunLink& w = wave_run_link();
-    if (!w.control) return nullptr;
-    for (Instance* p : r.list(*w.control))
+// The hero's small burst where a pickup is collected, while the effects switch is on.
+void collect_burst(Room& r, double x, double y) {
+    if (global.screen_effect_bolean == 1) core_neighbours().particle_attack_motion.create(r, x, y);
+}
+
+// The first active instance of a run controller handed over from a mode, if any.
+Instance* first_of(Room& r, const KindInfo* kind) {
+    if (!kind) return nullptr;
+    for (Instance* p : r.list(*kind))
         if (p->active()) return p;
     return nullptr;
 }
+
+Instance* stage_control(Room& r) { return first_of(r, stage_run_link().control); }
+Instance* wave_control(Room& r) { return first_of(r, wave_run_link().control); }
 
 // A heal like 100 x 0.15 may miss the whole number by a rounding error.
 std::string amount_text(double v) {
@@ -83,6 +89,11 @@ const bool kGoldTextRegistered = (core_neighbours().gold_get_text =
 
 const DropRow& drop_row(DropKind k) { return kDrops[static_cast<std::size_t>(k)]; }
 
+StageRunLink& stage_run_link() {
+    static StageRunLink link;
+    return link;
+}
+
 WaveRunLink& wave_run_link() {
     static WaveRunLink link;
     return link;
@@ -99,7 +110,7 @@ double health_potion_share(double item1_total) { return artifact_potion_share(it
 
 void bouncing_drop::create() {
     Room& r = room();
-    const obj_stickman* hero = r.first<obj_stickman>();
+    const obj_parent_player* hero = r.first<obj_parent_player>();
     if (!hero) {
         destroy();
         return;
@@ -114,7 +125,7 @@ void bouncing_drop::create() {
     game_over = 0;
     bounce = potion() ? -10 : -12;
     set_alarm(kDriftAlarm, d.drift_frames);
-    launch(hero->stickman_direction == 1);
+    launch(hero->faces_right());
     gravity = kGravity;
     gravity_direction = 270;
     friction = d.friction;
@@ -213,8 +224,18 @@ void bouncing_drop::step() {
     if (row().homes_after_clear && global.game_clear == 1 && game_over == 0) schedule_homing();
     if (wave_drift_applies() && x > kWaveHomingX && game_over == 0) schedule_homing();
     if (game_over == 2 && (!row().rests_in_place || bounce == 1)) {
-        if (const obj_stickman* hero = room().first<obj_stickman>())
-            motion_set(point_direction(x, y, hero->x, hero->y + row().target_dy), kHomingSpeed);
+        if (const obj_parent_player* hero = room().first<obj_parent_player>()) {
+            double tx = hero->x, ty = hero->y + row().target_dy;
+            // The target point may lie outside his box (the boss coin's is above his head):
+            // once there, the drop goes on to the middle of his box, so it is always collected.
+            if (point_distance(x, y, tx, ty) <= kHomingSpeed) past_target_ = true;
+            if (past_target_) {
+                const Box b = hero->bbox();
+                tx = (b.left + b.right) / 2;
+                ty = (b.top + b.bottom) / 2;
+            }
+            motion_set(point_direction(x, y, tx, ty), kHomingSpeed);
+        }
     }
     if (row().auto_loot && global.auto_loot == 1 && game_over == 0) schedule_homing();
 }
@@ -241,7 +262,7 @@ void bouncing_drop::floor_touch() {
 void bouncing_drop::finish_collect(bool plus_text, const char* sound) {
     Room& r = room();
     if (plus_text) create_gold_get_text(r, x, y, point);
-    create_burst_if_effects<obj_particle_attack_motion>(r, x, y);
+    collect_burst(r, x, y);
     play(sound);
     destroy();
 }
@@ -254,7 +275,7 @@ const int kFloorReg = collides<bouncing_drop, obj_block_floor>([](bouncing_drop&
 
 // Coins, eggs and catnip go to anything under the player kind; the potions only to the hero.
 const int kHeroReg = collides<bouncing_drop, obj_parent_player>([](bouncing_drop& d, obj_parent_player& p) {
-    if (d.potion() && !p.is<obj_stickman>()) return;
+    if (d.potion() && !p.drinks_potions()) return;
     d.collect(p);
 });
 
@@ -269,9 +290,10 @@ namespace {
 // The stage coins credit the run's pending gold; a room without the stage's run (a bonus
 // run of the coast dungeon) pays the wallet at once.
 void credit_stage_gold(Room& r, double point) {
-    if (main_ui_control* c = r.first<main_ui_control>()) {
-        c->result_money += point;
-        count_gold_to(r, global.gold + c->result_money);
+    if (Instance* c = stage_control(r)) {
+        double& pending = stage_run_link().result_money(*c);
+        pending += point;
+        count_gold_to(r, global.gold + pending);
     } else {
         global.gold += point;
         count_gold_to(r, global.gold);
@@ -294,9 +316,10 @@ void obj_boss_gold::collect(Instance&) {
 
 void obj_egg::collect(Instance&) {
     Room& r = room();
-    if (main_ui_control* c = r.first<main_ui_control>()) {
-        c->result_egg += 1;
-        count_egg_to(r, global.egg + c->result_egg);
+    if (Instance* c = stage_control(r)) {
+        double& pending = stage_run_link().result_egg(*c);
+        pending += 1;
+        count_egg_to(r, global.egg + pending);
     } else {
         global.egg += 1;
         count_egg_to(r, global.egg);
@@ -337,14 +360,11 @@ void obj_wave_egg::collect(Instance&) {
 double obj_health_potion::initial_point() const { return health_potion_share(global.item_total[1]); }
 
 void obj_health_potion::collect(Instance& p) {
-    auto& hero = static_cast<obj_stickman&>(p);
+    auto& hero = static_cast<obj_parent_player&>(p);
     play("sound_potion_consume");
     const double total = global.stickman_health_total;
     const double heal = total * point;
-    if (hero.player_health < total) {
-        hero.player_health += heal;
-        if (hero.player_health > total) hero.player_health = total;
-    }
+    hero.heal(heal, total);
     // The whole heal shows, also when the health was full or the heal was cut.
     show_label(hero.x, hero.y - 80, "+" + amount_text(heal), label_style::heal(9));
     finish_collect(false, nullptr);
@@ -388,7 +408,7 @@ void obj_review_egg::pointer_pressed(int) {
     create_gold_get_text(r, x, y, point);
     count_egg_to(r, global.egg);
     count_gold_to(r, global.gold);
-    create_burst_if_effects<obj_particle_attack_motion>(r, x, y);
+    collect_burst(r, x, y);
     play("sound_egg");
     global.review = 0;
 }
@@ -413,139 +433,5 @@ obj_gold_get_text* create_gold_get_text(Room& r, double x, double y, double poin
     t->vspeed = -rise;
     return t;
 }
-
-}  // namespace zembo
-
-// ================================================================ art
-
-namespace zembo {
-
-namespace {
-
-constexpr Colour rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
-
-// A coin turning about its upright axis: frame 0 faces the player.
-void coin_face(Canvas& c, int frame, double w, double h, Colour rim, Colour face, Colour shine, int emblem) {
-    // It turns only part way, so a coin at rest always reads as a coin.
-    static constexpr double kWidths[] = {1, 0.9, 0.72, 0.55, 0.72, 0.9};
-    const double k = kWidths[frame % 6], cx = w / 2, cy = h / 2, rx = (w / 2 - 1) * k, ry = h / 2 - 1;
-    c.set_colour(rgb(120, 80, 10));
-    c.ellipse(cx - rx - 1, cy - ry, cx + rx + 1, cy + ry + 1, false);
-    c.ellipse_colour(cx - rx, cy - ry, cx + rx, cy + ry, face, rim, false);
-    {
-        c.set_colour(rim);
-        c.ellipse(cx - rx * 0.7, cy - ry * 0.7, cx + rx * 0.7, cy + ry * 0.7, true);
-        c.set_colour(rgb(150, 100, 10));
-        const double s = ry * 0.4;
-        switch (emblem) {
-            case 0:  // a star
-                for (int i = 0; i < 5; ++i) {
-                    const double a = 90 + i * 72;
-                    c.triangle(cx, cy, cx + lengthdir_x(s * 0.45 * k, a - 36), cy + lengthdir_y(s * 0.45, a - 36),
-                               cx + lengthdir_x(s * k, a), cy + lengthdir_y(s, a), false);
-                    c.triangle(cx, cy, cx + lengthdir_x(s * 0.45 * k, a + 36), cy + lengthdir_y(s * 0.45, a + 36),
-                               cx + lengthdir_x(s * k, a), cy + lengthdir_y(s, a), false);
-                }
-                break;
-            case 1:  // a crown
-                c.rectangle(cx - s * k, cy, cx + s * k, cy + s * 0.5, false);
-                c.triangle(cx - s * k, cy, cx - s * 0.5 * k, cy, cx - s * k, cy - s * 0.8, false);
-                c.triangle(cx - s * 0.4 * k, cy, cx + s * 0.4 * k, cy, cx, cy - s, false);
-                c.triangle(cx + s * 0.5 * k, cy, cx + s * k, cy, cx + s * k, cy - s * 0.8, false);
-                break;
-            default:  // a wave
-                c.line(cx - s * k, cy + s * 0.2, cx - s * 0.3 * k, cy - s * 0.3, 2);
-                c.line(cx - s * 0.3 * k, cy - s * 0.3, cx + s * 0.3 * k, cy + s * 0.3, 2);
-                c.line(cx + s * 0.3 * k, cy + s * 0.3, cx + s * k, cy - s * 0.2, 2);
-                break;
-        }
-    }
-    c.set_colour(shine);
-    c.set_alpha(0.8);
-    c.ellipse(cx - rx * 0.55, cy - ry * 0.75, cx - rx * 0.1, cy - ry * 0.45, false);
-    c.set_alpha(1);
-}
-
-void gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(230, 160, 20), rgb(255, 225, 80), colour::white, 0);
-}
-void boss_gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(220, 140, 10), rgb(255, 215, 60), colour::white, 1);
-}
-void wave_gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(210, 170, 40), rgb(250, 235, 130), rgb(200, 240, 255), 2);
-}
-
-void egg(Canvas& c, int, double w, double h) {
-    c.set_colour(rgb(150, 100, 10));
-    c.ellipse(1, 3, w - 1, h, false);
-    c.ellipse_colour(3, 3, w - 3, h - 2, rgb(255, 240, 140), rgb(235, 170, 30), false);
-    c.set_colour(colour::white);
-    c.set_alpha(0.85);
-    c.ellipse(w * 0.26, h * 0.18, w * 0.44, h * 0.42, false);
-    c.set_alpha(1);
-    // Sparkles.
-    c.set_colour(rgb(255, 255, 220));
-    c.triangle(w * 0.7, h * 0.3, w * 0.78, h * 0.38, w * 0.7, h * 0.46, false);
-    c.triangle(w * 0.7, h * 0.3, w * 0.62, h * 0.38, w * 0.7, h * 0.46, false);
-}
-
-void catnip(Canvas& c, int, double w, double h) {
-    const Colour stem = rgb(40, 110, 40), leaf = rgb(60, 170, 60), light = rgb(150, 230, 120);
-    c.set_colour(stem);
-    c.line(w * 0.5, h - 2, w * 0.5, h * 0.15, 3);
-    const struct {
-        double y, dir;
-    } leaves[] = {{0.75, -1}, {0.6, 1}, {0.42, -1}, {0.28, 1}};
-    for (const auto& l : leaves) {
-        const double lx = w * 0.5 + l.dir * w * 0.22, ly = h * l.y;
-        c.set_colour(stem);
-        c.ellipse(lx - w * 0.23, ly - h * 0.11, lx + w * 0.23, ly + h * 0.11, false);
-        c.ellipse_colour(lx - w * 0.2, ly - h * 0.09, lx + w * 0.2, ly + h * 0.09, light, leaf, false);
-    }
-    c.set_colour(rgb(200, 150, 230));
-    c.circle(w * 0.5, h * 0.14, w * 0.1, false);  // the blossom
-    c.circle(w * 0.42, h * 0.2, w * 0.07, false);
-    c.circle(w * 0.58, h * 0.2, w * 0.07, false);
-}
-
-void flask(Canvas& c, double w, double h, Colour liquid, Colour light, bool cross) {
-    // Glass, a cork, the liquid and its mark.
-    c.set_colour(rgb(140, 90, 50));
-    c.rectangle(w * 0.36, 0, w * 0.64, h * 0.14, false);
-    c.set_colour(rgb(220, 235, 245));
-    c.rectangle(w * 0.38, h * 0.12, w * 0.62, h * 0.34, false);
-    c.circle(w * 0.5, h * 0.64, w * 0.46, false);
-    c.circle_colour(w * 0.5, h * 0.66, w * 0.4, light, liquid, false);
-    c.set_colour(colour::white);
-    if (cross) {
-        c.rectangle(w * 0.44, h * 0.52, w * 0.56, h * 0.8, false);
-        c.rectangle(w * 0.33, h * 0.6, w * 0.67, h * 0.72, false);
-    } else {
-        for (int i = 0; i < 5; ++i) {
-            const double a = 90 + i * 72, cx = w * 0.5, cy = h * 0.66, s = w * 0.2;
-            c.triangle(cx, cy, cx + lengthdir_x(s * 0.45, a - 36), cy + lengthdir_y(s * 0.45, a - 36),
-                       cx + lengthdir_x(s, a), cy + lengthdir_y(s, a), false);
-            c.triangle(cx, cy, cx + lengthdir_x(s * 0.45, a + 36), cy + lengthdir_y(s * 0.45, a + 36),
-                       cx + lengthdir_x(s, a), cy + lengthdir_y(s, a), false);
-        }
-    }
-    c.set_alpha(0.7);
-    c.ellipse(w * 0.22, h * 0.45, w * 0.36, h * 0.62, false);
-    c.set_alpha(1);
-}
-
-void health_potion(Canvas& c, int, double w, double h) { flask(c, w, h, rgb(200, 20, 40), rgb(255, 110, 110), true); }
-void mana_potion(Canvas& c, int, double w, double h) { flask(c, w, h, rgb(30, 60, 210), rgb(110, 170, 255), false); }
-
-const SpriteEntry s_gold{Sprite{"spr_gold", 32, 32, 16, 16, 6, {}, gold}};
-const SpriteEntry s_boss_gold{Sprite{"spr_boss_gold", 80, 80, 40, 40, 6, {}, boss_gold}};
-const SpriteEntry s_wave_gold{Sprite{"spr_wave_gold", 32, 32, 16, 16, 6, {}, wave_gold}};
-const SpriteEntry s_egg{Sprite{"spr_egg", 48, 60, 24, 30, 1, {}, egg}};
-const SpriteEntry s_catnip{Sprite{"spr_catnip", 36, 40, 18, 20, 1, {}, catnip}};
-const SpriteEntry s_health_potion{Sprite{"spr_health_potion", 32, 40, 16, 20, 1, {}, health_potion}};
-const SpriteEntry s_mana_potion{Sprite{"spr_mana_potion", 32, 40, 16, 20, 1, {}, mana_potion}};
-
-}  // namespace
 
 }  // namespace zembo

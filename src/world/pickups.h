@@ -83,6 +83,7 @@ private:
     void schedule_homing();
     bool wave_drift_applies() const;
     DropKind kind_;
+    bool past_target_ = false;  // homing: has reached the kind's target point once
 };
 
 // The stage coin. Its worth is the coin worth of the stage; a creator may set another.
@@ -196,6 +197,16 @@ public:
 
 // Makes a "+" text showing `point`, rising `rise` pixels a frame.
 obj_gold_get_text* create_gold_get_text(Room& r, double x, double y, double point, double rise = 2);
+
+// The stage's run controller, handed over by the stage at start-up (its kind lives in a
+// higher folder): the pending gold and eggs its coins and eggs credit. While nothing is
+// registered, or no controller lives in the room, they credit the wallet at once.
+struct StageRunLink {
+    const KindInfo* control = nullptr;  // main_ui_control
+    double& (*result_money)(Instance& control) = nullptr;
+    double& (*result_egg)(Instance& control) = nullptr;
+};
+StageRunLink& stage_run_link();
 
 // The wave mode's run controller, handed over by the wave mode at start-up (its kind lives
 // in a higher folder): the fields its drops credit and its run-gold counter. While nothing

@@ -1,8 +1,9 @@
 // The monster record: every fighting monster of the game is a child of
 // obj_enemy_parent and carries these fields, which the hero's strike, the skills
-// and the pet's shots read and write. The stage families (ground monsters,
-// fliers, bosses) also share the handlers below: the stat rule, the contact
-// rules, the projectile hit, the hit flash, the ground hop and the drawing.
+// and the pet's shots read and write. The families (ground monsters, fliers,
+// bosses) also share the handlers below: the projectile hit, the hit flash, the
+// ground hop and the drawing. The stage's own rules (its stat rule, its contact
+// rules, its drops) are the stage's (stage/monster_rules.h).
 #pragma once
 
 #include <string>
@@ -83,38 +84,6 @@ public:
     void create() override;
     void draw(Canvas&) override {}
 };
-
-// Health, attack: what the stat rule gives a new stage monster.
-struct StageStats {
-    double health = 0;
-    double attack = 0;
-};
-
-// The stat rule's kinds.
-inline constexpr int kStageGround = 0, kStageFlier = 1, kStageBoss = 2;
-
-// The stat rule by its inputs: stage S, the hero's attack level A and health level H,
-// his maximum health and his base melee damage.
-StageStats stage_stats(int kind, double stage, double attack_level, double health_level, double health_total,
-                       double player_total_damage);
-// STAGE_LEVEL: fills enemy_health_total, enemy_health and enemy_attack of `m` from the
-// record and the hero (a missing hero counts as base damage 0).
-void STAGE_LEVEL(obj_enemy_parent& m, int kind);
-
-// A dead monster's drop: one of egg, catnip or gold, then maybe a health and a mana
-// potion. Each chance is irandom(draw) < below.
-struct DropOdds {
-    int egg_draw, egg_below;
-    int catnip_draw, catnip_below;
-    int health_draw, health_below;
-    int mana_draw, mana_below;
-};
-void monster_drops(Room& r, double px, double py, const DropOdds& odds);
-
-// The contact rules of a stage monster touching the hero, the monster running.
-void collision_mon_player(obj_enemy_parent& m);
-void collision_boss_player(obj_enemy_parent& m);
-void collision_airmon_player(obj_enemy_parent& m);
 
 // The gap between two boxes: 0 while they overlap, else the shortest distance.
 double box_gap(const Box& a, const Box& b);

@@ -1,4 +1,4 @@
-#include "hero/damage_text.h"
+#include "world/damage_text.h"
 
 #include "engine/gml.h"
 

@@ -1,23 +1,18 @@
-// The dungeon bosses' record and the touch rules they share: obj_dungeon_boss_parent is
-// the parent of obj_dungeon_boss01 to 03. It is not a monster (not under
+// The dungeon bosses' record: obj_dungeon_boss_parent is the parent of
+// obj_dungeon_boss01 to 03. It is not a monster (not under
 // obj_enemy_parent), so the hero's strike on monsters never applies; the hero strikes a
 // boss only while it is stunned (hero/vs_dungeon_boss.h), and the area skills lower its
 // health directly.
 //
 // The kinds' own behaviour (entry dash, attack choice, stun start, death, the view shake
 // of every frame) is theirs; a kind that handles alarms itself passes alarms 1 and 2 on
-// to this parent, whose touch rules arm them.
-//
-// Also here: the fading after-image that the bosses' shots, the magic sword and the
-// pet's shot leave behind, and the bosses' shot sprites that the pet's shot shares.
+// to this parent. The touch rules that arm them (the boss touching the hero or a
+// projectile) are the hero's side of the fight (hero/vs_dungeon_boss.h).
 #pragma once
 
 #include "engine/instance.h"
-#include "hero/skill_effects.h"
 
 namespace zembo {
-
-class obj_stickman;
 
 class obj_dungeon_boss_parent : public Instance {
     ZEMBO_KIND(obj_dungeon_boss_parent, Instance)
@@ -51,30 +46,10 @@ public:
     void alarm(int n) override;
 
     bool faces_right() const { return boss_direction == 0; }
-    // The boss's own rule on touching the hero: the throw while it is not stunned, the
-    // melee deduction while it is.
-    void touch_hero(obj_stickman& h);
-    // The boss's own rule on touching a projectile.
-    void touch_projectile(const obj_bullet_parent& b);
     // Starts the view shake: screen_effect 1 and the second view switched on.
     void start_shake();
-    // Throws the hero as the boss's touch and its shots do (no label, no gate of its own).
-    void throw_hero(obj_stickman& h);
-
-protected:
+    // Shows `s` from its first frame at `speed`.
     void show_animation(const Sprite* s, double speed);
 };
-
-// A fading copy that stays where it was made: opaque at first, 0.05 less every frame.
-// Its creator gives it a sprite (copy_look).
-class bullet_dungeon_boss_after01 : public fading_image {
-    ZEMBO_KIND(bullet_dungeon_boss_after01, fading_image)
-public:
-    bullet_dungeon_boss_after01() : fading_image(0.05) {}
-};
-
-// The bosses' shot, flying left and flying right.
-inline constexpr const char* kBossBulletSprite = "spr_bullet_dungeon_boss01";
-inline constexpr const char* kBossBulletMirrorSprite = "spr_bullet_dungeon_boss01_mirror";
 
 }  // namespace zembo

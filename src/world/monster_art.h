@@ -1,14 +1,27 @@
-// Drawing shared by the stage's ground monsters and fliers: the eye, the outlined
+// The monster looks every mode wears: the seven ground kinds' and the seven fliers'
+// sprites (their pictures in ground_monster_art.cpp and air_monster_art.cpp), and the
+// drawing they share: the eye, the outlined
 // ellipse, the knocked-back look of the hit animation, and the four sprites a kind
 // registers (idle and hit, each facing left and mirrored).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "engine/canvas.h"
 
 namespace zembo::monster_art {
+
+// The walking sprites facing left, kinds 1 to 7; each also has _mirror, _hit and _hit_mirror.
+inline constexpr std::array<const char*, 7> kGroundLooks{"spr_ground_enemy_01", "spr_ground_enemy_02",
+                                                         "spr_ground_enemy_03", "spr_ground_enemy_04",
+                                                         "spr_ground_enemy_05", "spr_ground_enemy_06",
+                                                         "spr_ground_enemy_07"};
+// The hovering sprites facing left, kinds 1 to 7, with the same three companions.
+inline constexpr std::array<const char*, 7> kAirLooks{"spr_air_enemy_01", "spr_air_enemy_02", "spr_air_enemy_03",
+                                                      "spr_air_enemy_04", "spr_air_enemy_05", "spr_air_enemy_06",
+                                                      "spr_air_enemy_07"};
 
 // An eye facing left with its glint `glint` radii left of centre; crossed shut when hit.
 void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris, double glint);
