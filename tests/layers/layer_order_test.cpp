@@ -22,8 +22,6 @@ const std::map<std::string, int> kLayer{
 };
 constexpr int kApp = 100;  // app/ stands on everything
 
-// The sound helper's removal of this include is under way; delete this line at its merge.
-const std::pair<std::string, std::string> kTemporaryAllowance{"ui", "core/global.h"};
 
 struct Include {
     std::string file;  // relative to the source folder
@@ -49,7 +47,6 @@ std::string violation(const std::string& from, const std::string& target) {
     const auto f = kLayer.find(from);
     if (f == kLayer.end()) return "lives in a folder outside the layer table";
     if (from == to) return "";
-    if (from == kTemporaryAllowance.first && target == kTemporaryAllowance.second) return "";
     if (t->second == f->second) return "a mode includes another mode";
     if (t->second > f->second) return "includes a folder above its own";
     return "";
@@ -112,8 +109,7 @@ TEST(LayerOrder, TheRuleNamesEachKindOfFault) {
         {"farm", "wave/wave_room.h", false},
         {"engine", "platform/files.h", false},
         {"core", "racing/race.h", false},              // a folder the table does not know
-        {"ui", "core/global.h", true},                 // the one temporary allowance
-        {"ui", "core/save.h", false},                  // and no more than that one file
+        {"ui", "core/global.h", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(violation(c.from, c.target).empty(), c.allowed) << c.from << " -> " << c.target;
