@@ -9,6 +9,7 @@
 #include "core/core_settings.h"
 #include "core/global.h"
 #include "core/game.h"
+#include "core/startup.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
 #include "platform/headless/runner.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     if (!headless && (!run.dump.empty() || !run.shot.empty() || !script_file.empty() || run.frames >= 0))
         return usage_error("--frames, --script, --dump and --shot need --headless");
 
+    const auto data_folder = open_data_folder(settings.data_dir, !headless);
+    if (!data_folder) return 2;
     rng().set_seed(static_cast<std::uint64_t>(seed));
     register_game();
     set_core_settings(settings);

@@ -1,5 +1,8 @@
 #include "platform/ini.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,36 +27,37 @@ std::string_view trim(std::string_view s) {
 bool quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
 
 IniSection& section_of(IniData& data, std::string_view name) {
-    for (auto& s : data.sections)
-        if (s.name == name) return s;
+    if (auto it = data.section_index.find(name); it != data.section_index.end())
+        return data.sections[it->second];
     if (name.empty()) {
+        // "" goes first: the others move one place down, once per file at most.
         data.sections.insert(data.sections.begin(), IniSection{});
+        for (auto& [n, place] : data.section_index) ++place;
+        data.section_index.emplace(std::string(), 0);
         return data.sections.front();
     }
-    data.sections.push_back(IniSection{std::string(name), {}});
+    data.section_index.emplace(std::string(name), data.sections.size());
+    data.sections.push_back(IniSection{std::string(name), {}, {}});
     return data.sections.back();
 }
 
 }  // namespace
 
 const std::string* IniData::find(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections) {
-        if (s.name != section) continue;
-        for (const auto& [k, v] : s.entries)
-            if (k == key) return &v;
-        return nullptr;
-    }
-    return nullptr;
+    auto s = section_index.find(section);
+    if (s == section_index.end()) return nullptr;
+    const IniSection& sec = sections[s->second];
+    auto k = sec.index.find(key);
+    return k == sec.index.end() ? nullptr : &sec.entries[k->second].second;
 }
 
 void IniData::set(std::string_view section, std::string_view key, std::string value) {
     IniSection& s = section_of(*this, section);
-    for (auto& [k, v] : s.entries) {
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
+    if (auto k = s.index.find(key); k != s.index.end()) {
+        s.entries[k->second].second = std::move(value);
+        return;
     }
+    s.index.emplace(std::string(key), s.entries.size());
     s.entries.emplace_back(std::string(key), std::move(value));
 }
 
@@ -137,20 +141,33 @@ public:
     explicit FileIni(std::string dir) : dir_(std::move(dir)) {}
     ~FileIni() override { close(); }
 
+    // Anything by that name, readable or not: only a missing name lets the game start fresh.
     bool exists(const std::string& file) override {
-        return is_plain_file_name(file) && is_regular_file(join_path(dir_, file));
+        if (!is_plain_file_name(file)) return false;
+        struct stat st {};
+        return ::stat(join_path(dir_, file).c_str(), &st) == 0 || errno != ENOENT;
     }
 
-    void open(const std::string& file) override {
+    FileStatus open(const std::string& file) override {
         close();  // a second open must not lose what the first one wrote
         name_ = file;
         data_ = IniData{};
+        FileRead r;
         if (is_plain_file_name(file)) {
-            if (auto bytes = read_file(join_path(dir_, file))) data_ = parse_ini(*bytes);
+            r = read_data_file(join_path(dir_, file));
+        } else {
+            r.status = FileStatus::unreadable;
+            r.reason = "not a name inside the data folder";
         }
+        if (r.status == FileStatus::read) data_ = parse_ini(r.bytes);
+        status_ = r.status;
+        reason_ = std::move(r.reason);
         is_open_ = true;
         dirty_ = false;
+        return status_;
     }
+
+    const std::string& unreadable_reason() const override { return reason_; }
 
     double read_real(const std::string& section, const std::string& key, double fallback) override {
         if (!is_open_) return fallback;
@@ -172,6 +189,11 @@ public:
         is_open_ = false;
         if (!dirty_) return;
         dirty_ = false;
+        if (status_ == FileStatus::unreadable) {
+            std::fprintf(stderr, "zembo: %s in the data folder cannot be read (%s); it is left as it is, unsaved\n",
+                         name_.c_str(), reason_.c_str());
+            return;
+        }
         if (!write_file_atomic(dir_, name_, data_.serialise()))
             std::fprintf(stderr, "zembo: could not write %s in the data folder\n", name_.c_str());
     }
@@ -179,6 +201,8 @@ public:
 private:
     std::string dir_;
     std::string name_;
+    std::string reason_;
+    FileStatus status_ = FileStatus::missing;
     IniData data_;
     bool is_open_ = false;
     bool dirty_ = false;
@@ -194,14 +218,19 @@ std::unique_ptr<IniFile> make_file_ini(const std::string& data_dir) {
 
 bool FakeIni::exists(const std::string& file) { return files_.count(file) != 0; }
 
-void FakeIni::open(const std::string& file) {
+FileStatus FakeIni::open(const std::string& file) {
     close();
     log_.push_back("open " + file);
     open_name_ = file;
     auto it = files_.find(file);
-    data_ = it == files_.end() ? IniData{} : parse_ini(it->second);
+    auto bad = unreadable_.find(file);
+    read_failed_ = it != files_.end() && bad != unreadable_.end() && !bad->second.empty();
+    reason_ = read_failed_ ? bad->second : std::string();
+    data_ = it == files_.end() || read_failed_ ? IniData{} : parse_ini(it->second);
     is_open_ = true;
     dirty_ = false;
+    if (read_failed_) return FileStatus::unreadable;
+    return it == files_.end() ? FileStatus::missing : FileStatus::read;
 }
 
 double FakeIni::read_real(const std::string& section, const std::string& key, double fallback) {
@@ -221,6 +250,11 @@ void FakeIni::write_real(const std::string& section, const std::string& key, dou
 void FakeIni::close() {
     if (!is_open_) return;
     is_open_ = false;
+    if (dirty_ && read_failed_) {
+        log_.push_back("close " + open_name_ + " unreadable, not written");
+        dirty_ = false;
+        return;
+    }
     if (dirty_) files_[open_name_] = data_.serialise();
     log_.push_back("close " + open_name_ + (dirty_ ? " written" : " unchanged"));
     dirty_ = false;

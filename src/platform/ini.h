@@ -2,13 +2,18 @@
 // The reader takes any bytes; the writer replaces the file atomically.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace zembo {
 
@@ -16,7 +21,12 @@ class IniFile {
 public:
     virtual ~IniFile() = default;
     virtual bool exists(const std::string& file) = 0;   // file name inside the data folder
-    virtual void open(const std::string& file) = 0;     // loads it (tolerant: any bytes), or starts empty
+    // Loads the file (tolerant: any bytes that could be read), or starts empty when it is
+    // missing or unreadable. The close after an unreadable open writes nothing, so a file
+    // that could not be read is never replaced by what the game knows without it.
+    virtual FileStatus open(const std::string& file) = 0;
+    // Why the last open found its file unreadable, in words.
+    virtual const std::string& unreadable_reason() const = 0;
     virtual double read_real(const std::string& section, const std::string& key, double fallback) = 0;
     virtual void write_real(const std::string& section, const std::string& key, double value) = 0;
     virtual void close() = 0;                           // writes back if anything was written
@@ -26,13 +36,23 @@ std::unique_ptr<IniFile> make_file_ini(const std::string& data_dir);  // real on
 // The parsed contents of an ini file. Values are kept as their text, so keys that are not
 // numbers survive a rewrite. The section "" (keys before any header, or under "[]") is
 // always first.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
+
 struct IniSection {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries;  // in order of first appearance
+    NameIndex index;  // key -> place in entries
 };
 
+// Reading and setting take constant time, so a file of any size parses in time linear in
+// its size. Change sections only through set(), which keeps the indexes.
 struct IniData {
     std::vector<IniSection> sections;
+    NameIndex section_index;  // name -> place in sections
 
     const std::string* find(std::string_view section, std::string_view key) const;
     // Sets a value; a new key goes after the others of its section, an old one keeps its place.
@@ -61,24 +81,31 @@ bool ini_key_name_ok(std::string_view key);
 class FakeIni : public IniFile {
 public:
     bool exists(const std::string& file) override;
-    void open(const std::string& file) override;
+    FileStatus open(const std::string& file) override;
+    const std::string& unreadable_reason() const override { return reason_; }
     double read_real(const std::string& section, const std::string& key, double fallback) override;
     void write_real(const std::string& section, const std::string& key, double value) override;
     void close() override;
 
     void set_file(const std::string& file, std::string bytes) { files_[file] = std::move(bytes); }
     void remove_file(const std::string& file) { files_.erase(file); }
+    // The file is present but every open fails to read it, for this reason; an empty
+    // reason makes it readable again.
+    void set_unreadable(const std::string& file, std::string reason) { unreadable_[file] = std::move(reason); }
     // The bytes last written back, or nothing when the file does not exist.
     std::optional<std::string> file(const std::string& file) const;
     const std::vector<std::string>& log() const { return log_; }
 
 private:
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> unreadable_;
     std::vector<std::string> log_;
     std::string open_name_;
+    std::string reason_;
     IniData data_;
     bool is_open_ = false;
     bool dirty_ = false;
+    bool read_failed_ = false;
 };
 
 }  // namespace zembo

@@ -32,10 +32,12 @@ public:
     std::size_t reads = 0;
 
     bool exists(const std::string& file) override { return files.count(file) > 0; }
-    void open(const std::string& file) override {
+    FileStatus open(const std::string& file) override {
         calls.push_back("open " + file);
         open_ = file;
+        return files.count(file) ? FileStatus::read : FileStatus::missing;
     }
+    const std::string& unreadable_reason() const override { return no_reason_; }
     double read_real(const std::string& section, const std::string& key, double fallback) override {
         ++reads;
         const auto it = values.find({section, key});
@@ -58,6 +60,7 @@ public:
 
 private:
     std::string open_;
+    std::string no_reason_;
 };
 
 class SaveTest : public ::testing::Test {
@@ -120,7 +123,7 @@ TEST_F(SaveTest, EverySavedFieldSurvivesASaveAndTheNextLaunch) {
     scr_save_fields(ini);
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(ini.reads, 146u);
     EXPECT_EQ(ini.calls.back(), "close");
 
@@ -133,7 +136,7 @@ TEST_F(SaveTest, EverySavedFieldSurvivesASaveAndTheNextLaunch) {
 
 TEST_F(SaveTest, NoSaveFileLeavesTheDefaults) {
     MemoryIni ini;
-    EXPECT_FALSE(load_save(ini));
+    EXPECT_EQ(load_save(ini), FileStatus::missing);
     EXPECT_TRUE(ini.calls.empty());  // nothing opened, nothing created
     EXPECT_EQ(ini.reads, 0u);
     EXPECT_EQ(global.stage_number, 1);
@@ -158,7 +161,7 @@ TEST_F(SaveTest, MissingKeysKeepTheirDefaults) {
     MemoryIni ini;
     ini.hold({{"global.gold", 500}, {"global.stage_number", 12}});
     ini.values[{"other_section", "global.catnip"}] = 99;  // another section is not ours
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.gold, 500);
     EXPECT_EQ(global.stage_number, 12);
     EXPECT_EQ(global.catnip, 5);
@@ -200,7 +203,7 @@ TEST_F(SaveTest, CraftedFileLoadsIntoValidRanges) {
         global_set_defaults("en");
         MemoryIni ini;
         ini.hold({{c.key, c.in}});
-        ASSERT_TRUE(load_save(ini));
+        ASSERT_EQ(load_save(ini), FileStatus::read);
         EXPECT_EQ(field(c.key), c.want);
     }
 
@@ -265,7 +268,7 @@ TEST_F(SaveTest, RoundTripThroughTheIniText) {
     EXPECT_NE(text->find("global.pet_item[13]="), std::string::npos);
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     for (const GlobalField& f : fields) EXPECT_EQ(f.number(global), f.number(want)) << f.key;
 }
 
@@ -284,7 +287,7 @@ TEST_F(SaveTest, DamagedIniTextNeverBreaksTheLoad) {
                  "\x01\x02 junk line without equals\n"
                  "global.pickup_gold=\n"
                  "global.item00=3\n");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.gold, 0);
     EXPECT_EQ(global.egg, 0);
     EXPECT_EQ(global.ticket, 7);
@@ -302,7 +305,7 @@ TEST_F(SaveTest, DamagedIniTextNeverBreaksTheLoad) {
     std::string bytes;
     for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) & 0xFF);
     ini.set_file(kSaveFileName, bytes);
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.stage_number, 1);
     EXPECT_EQ(global.ticket, 7);
 }
@@ -351,7 +354,7 @@ TEST_F(SaveTest, SaveGoesToTheInstalledIniFile) {
     EXPECT_EQ(fake.ini.log().back(), "close kwado_zembo.ini written");
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(fake.ini));
+    ASSERT_EQ(load_save(fake.ini), FileStatus::read);
     EXPECT_EQ(global.gold, 777);
 }
 
