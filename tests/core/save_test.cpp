@@ -10,9 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "core/global.h"
+#include "core/startup.h"
+#include "engine/runtime.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "platform/temp_dir.h"
 
 namespace zembo {
 namespace {
@@ -356,6 +363,100 @@ TEST_F(SaveTest, SaveGoesToTheInstalledIniFile) {
     global_set_defaults("en");
     ASSERT_EQ(load_save(fake.ini), FileStatus::read);
     EXPECT_EQ(global.gold, 777);
+}
+
+// The save on disk, and how the game's saves treat it when it cannot be read.
+class UnreadableSaveTest : public SaveTest {
+protected:
+    void TearDown() override {
+        // A load that found the file readable again lifts the block for the next test.
+        FakeServices clean;
+        load_save(clean.ini);
+        SaveTest::TearDown();
+    }
+    std::string save_path() const { return dir.file(kSaveFileName); }
+    void make_save_a_folder() const {
+        std::filesystem::remove(save_path());
+        std::filesystem::create_directory(save_path());
+    }
+    void make_save_a_file(const std::string& bytes) const {
+        std::filesystem::remove(save_path());
+        dir.write(kSaveFileName, bytes);
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<IniFile> ini = make_file_ini(dir.path());
+    FakeServices fake;
+    void SetUp() override {
+        SaveTest::SetUp();
+        fake.view.ini = ini.get();
+        set_services(&fake.view);
+    }
+};
+
+TEST_F(UnreadableSaveTest, ALaunchThatCouldNotReadItNeverSaves) {
+    make_save_a_folder();
+    EXPECT_EQ(load_save(*ini), FileStatus::unreadable);
+    EXPECT_EQ(save_unreadable_reason(), "a folder, not a file");
+    EXPECT_EQ(global.gold, 0);
+
+    // Even once the file reads again, this run holds none of it: its saves write nothing.
+    std::filesystem::remove(save_path());
+    dir.write(kSaveFileName, "[game_statement]\nglobal.gold=9000\n");
+    global.gold = 5;
+    scr_save();
+    EXPECT_EQ(dir.read(kSaveFileName), "[game_statement]\nglobal.gold=9000\n");
+
+    // The next launch reads it.
+    EXPECT_EQ(load_save(*ini), FileStatus::read);
+    EXPECT_EQ(global.gold, 9000);
+}
+
+TEST_F(UnreadableSaveTest, MidGameTheSaveIsSkippedAndTheRecordKept) {
+    make_save_a_file("[game_statement]\nglobal.gold=40\n[later]\nkept=1\n");
+    ASSERT_EQ(load_save(*ini), FileStatus::read);
+    global.gold = 41;
+    scr_save();
+    ASSERT_NE(dir.read(kSaveFileName).find("global.gold=41"), std::string::npos);
+
+    // The file turns into something unreadable between two rooms.
+    make_save_a_folder();
+    global.gold = 42;
+    scr_save();
+    EXPECT_TRUE(std::filesystem::is_directory(save_path()));
+    EXPECT_EQ(global.gold, 42);
+
+    // Readable again: the record in memory is saved, with the keys the file had.
+    make_save_a_file("[game_statement]\nglobal.gold=41\n[later]\nkept=1\n");
+    scr_save();
+    const std::string text = dir.read(kSaveFileName);
+    EXPECT_NE(text.find("global.gold=42"), std::string::npos) << text;
+    EXPECT_NE(text.find("[later]\nkept=1"), std::string::npos) << text;
+}
+
+TEST_F(UnreadableSaveTest, TheFirstRoomStopsTheGameRatherThanPlayWithoutIt) {
+    make_save_a_folder();
+    Runtime rt;
+    rt.start(kStartRoom);
+    rt.frame();
+    EXPECT_TRUE(rt.ended());
+    EXPECT_TRUE(fake.device.game_ended());
+    EXPECT_EQ(rt.room().name(), kStartRoom);
+    EXPECT_TRUE(std::filesystem::is_directory(save_path()));
+}
+
+TEST_F(UnreadableSaveTest, StartUpRefusesAnUnreadableSaveAndCleansLeftovers) {
+    dir.write(".kwado_zembo.ini.tmp-Ab12Cd", "half");
+    {
+        auto held = open_data_folder(dir.path(), false);
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(open_data_folder(dir.path(), false)) << "the folder is held";
+    }
+    EXPECT_EQ(dir.entries().count(".kwado_zembo.ini.tmp-Ab12Cd"), 0u);
+    make_save_a_folder();
+    EXPECT_FALSE(open_data_folder(dir.path(), false));
+    make_save_a_file("junk that does not parse\n\x01\x02");
+    EXPECT_TRUE(open_data_folder(dir.path(), false)) << "bytes that do not parse still load";
 }
 
 }  // namespace
