@@ -73,8 +73,8 @@ void BM_LargeSaveLoadAndRoomChanges(benchmark::State& state) {
     settings.data_dir = temp_dir("zembo_bench_large_save");
     settings.network_up = false;
     const std::size_t bytes = write_large_save(settings, state.range(0));
-    DesktopServices svc(settings, DesktopServices::Mode::headless);
     for (auto _ : state) {
+        DesktopServices svc(settings, DesktopServices::Mode::headless);  // a new launch
         global_set_defaults("en");
         load_save(*svc.ini);
         for (int room = 0; room < 3; ++room) scr_save();

@@ -68,6 +68,22 @@ bool is_regular_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+FileStamp stamp_from(const struct stat& st) {
+    return FileStamp{st.st_dev, st.st_ino, (unsigned long long)st.st_size,
+                     st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+                     st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> stamp_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stamp_from(st);
+}
+
 FileRead read_data_file(const std::string& path) {
     FileRead r;
     // O_NONBLOCK: opening a pipe must not wait for a writer, nor a device for its line.
@@ -105,6 +121,7 @@ FileRead read_data_file(const std::string& path) {
     }
     ::close(fd);
     r.status = FileStatus::read;
+    r.stamp = stamp_from(st);
     return r;
 }
 

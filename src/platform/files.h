@@ -27,8 +27,19 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t(16) << 20;
 
 enum class FileStatus { read, missing, unreadable };
 
+// Which file a name held, and as of when: equal stamps mean the same, unchanged file.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of what the path names now, or nothing when it names no regular file.
+std::optional<FileStamp> stamp_of(const std::string& path);
+
 struct FileRead {
     FileStatus status = FileStatus::missing;
+    FileStamp stamp;     // when read
     std::string bytes;   // when read
     std::string reason;  // when unreadable, in words: "Permission denied", "not a regular file", ...
 };

@@ -26,39 +26,46 @@ std::string_view trim(std::string_view s) {
 
 bool quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
 
+auto section_names(const IniData& data) {
+    return [&data](std::size_t i) -> std::string_view { return data.sections[i].name; };
+}
+
+auto key_names(const IniSection& s) {
+    return [&s](std::size_t i) -> std::string_view { return s.entries[i].first; };
+}
+
 IniSection& section_of(IniData& data, std::string_view name) {
-    if (auto it = data.section_index.find(name); it != data.section_index.end())
-        return data.sections[it->second];
+    if (auto at = data.section_index.find(name, section_names(data)); at >= 0) return data.sections[std::size_t(at)];
     if (name.empty()) {
-        // "" goes first: the others move one place down, once per file at most.
+        // "" goes first: the others move one place on, once per file at most.
         data.sections.insert(data.sections.begin(), IniSection{});
-        for (auto& [n, place] : data.section_index) ++place;
-        data.section_index.emplace(std::string(), 0);
+        data.section_index.shift_all();
+        data.section_index.add(name, 0, section_names(data));
         return data.sections.front();
     }
-    data.section_index.emplace(std::string(name), data.sections.size());
     data.sections.push_back(IniSection{std::string(name), {}, {}});
+    data.section_index.add(name, data.sections.size() - 1, section_names(data));
     return data.sections.back();
 }
 
 }  // namespace
 
 const std::string* IniData::find(std::string_view section, std::string_view key) const {
-    auto s = section_index.find(section);
-    if (s == section_index.end()) return nullptr;
-    const IniSection& sec = sections[s->second];
-    auto k = sec.index.find(key);
-    return k == sec.index.end() ? nullptr : &sec.entries[k->second].second;
+    const auto s = section_index.find(section, section_names(*this));
+    if (s < 0) return nullptr;
+    const IniSection& sec = sections[std::size_t(s)];
+    const auto k = sec.index.find(key, key_names(sec));
+    return k < 0 ? nullptr : &sec.entries[std::size_t(k)].second;
 }
 
 void IniData::set(std::string_view section, std::string_view key, std::string value) {
     IniSection& s = section_of(*this, section);
-    if (auto k = s.index.find(key); k != s.index.end()) {
-        s.entries[k->second].second = std::move(value);
+    if (const auto k = s.index.find(key, key_names(s)); k >= 0) {
+        s.entries[std::size_t(k)].second = std::move(value);
         return;
     }
-    s.index.emplace(std::string(key), s.entries.size());
     s.entries.emplace_back(std::string(key), std::move(value));
+    s.index.add(key, s.entries.size() - 1, key_names(s));
 }
 
 std::string IniData::serialise() const {
@@ -150,6 +157,14 @@ public:
 
     FileStatus open(const std::string& file) override {
         close();  // a second open must not lose what the first one wrote
+        // Every save opens the file again: while it is the file this one last read or
+        // wrote, unchanged, what it holds is known and a large save is not parsed anew.
+        if (stamp_ && file == name_ && is_plain_file_name(file) && stamp_of(join_path(dir_, file)) == stamp_) {
+            is_open_ = true;
+            dirty_ = false;
+            return status_;
+        }
+        stamp_.reset();
         name_ = file;
         data_ = IniData{};
         FileRead r;
@@ -159,7 +174,10 @@ public:
             r.status = FileStatus::unreadable;
             r.reason = "not a name inside the data folder";
         }
-        if (r.status == FileStatus::read) data_ = parse_ini(r.bytes);
+        if (r.status == FileStatus::read) {
+            data_ = parse_ini(r.bytes);
+            stamp_ = r.stamp;
+        }
         status_ = r.status;
         reason_ = std::move(r.reason);
         is_open_ = true;
@@ -194,11 +212,17 @@ public:
                          name_.c_str(), reason_.c_str());
             return;
         }
-        if (!write_file_atomic(dir_, name_, data_.serialise()))
+        stamp_.reset();
+        if (!write_file_atomic(dir_, name_, data_.serialise())) {
             std::fprintf(stderr, "zembo: could not write %s in the data folder\n", name_.c_str());
+            return;
+        }
+        status_ = FileStatus::read;  // the file now holds data_
+        stamp_ = stamp_of(join_path(dir_, name_));
     }
 
 private:
+    std::optional<FileStamp> stamp_;  // of the file data_ holds, when known
     std::string dir_;
     std::string name_;
     std::string reason_;

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,23 +35,62 @@ std::unique_ptr<IniFile> make_file_ini(const std::string& data_dir);  // real on
 // The parsed contents of an ini file. Values are kept as their text, so keys that are not
 // numbers survive a rewrite. The section "" (keys before any header, or under "[]") is
 // always first.
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// Places in a list of named things, found by name in constant time. It holds only the
+// places, and reads the names from the list, so a large file costs no second copy of them.
+class NameIndex {
+public:
+    // The place of `name`, or -1; `name_at(place)` gives the list's name at a place.
+    template <class NameAt>
+    std::ptrdiff_t find(std::string_view name, NameAt name_at) const {
+        if (slots_.empty()) return -1;
+        for (std::size_t i = hash(name) & mask();; i = (i + 1) & mask()) {
+            if (slots_[i] == 0) return -1;
+            if (name_at(slots_[i] - 1) == name) return std::ptrdiff_t(slots_[i] - 1);
+        }
+    }
+    // Records that the list's new last thing, at `place`, has this name (not yet indexed).
+    template <class NameAt>
+    void add(std::string_view name, std::size_t place, NameAt name_at) {
+        if ((count_ + 1) * 2 > slots_.size()) grow(name_at);
+        put(name, place);
+        ++count_;
+    }
+    // After the list's things all moved one place on.
+    void shift_all() {
+        for (auto& s : slots_)
+            if (s) ++s;
+    }
+
+private:
+    static std::size_t hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    std::size_t mask() const { return slots_.size() - 1; }
+    void put(std::string_view name, std::size_t place) {
+        std::size_t i = hash(name) & mask();
+        while (slots_[i] != 0) i = (i + 1) & mask();
+        slots_[i] = place + 1;
+    }
+    template <class NameAt>
+    void grow(NameAt name_at) {
+        std::vector<std::size_t> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
+        for (std::size_t s : old)
+            if (s) put(name_at(s - 1), s - 1);
+    }
+    std::vector<std::size_t> slots_;  // place + 1, or 0 for empty
+    std::size_t count_ = 0;
 };
-using NameIndex = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
 
 struct IniSection {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries;  // in order of first appearance
-    NameIndex index;  // key -> place in entries
+    NameIndex index;  // of the keys
 };
 
 // Reading and setting take constant time, so a file of any size parses in time linear in
 // its size. Change sections only through set(), which keeps the indexes.
 struct IniData {
     std::vector<IniSection> sections;
-    NameIndex section_index;  // name -> place in sections
+    NameIndex section_index;  // of the section names
 
     const std::string* find(std::string_view section, std::string_view key) const;
     // Sets a value; a new key goes after the others of its section, an old one keeps its place.
