@@ -177,6 +177,66 @@ TEST(DataFile, AnUnreadableStandInIsLeftAsItIs) {
     }
 }
 
+// Files as the hand-written writer of earlier versions left them load, and are written
+// back in the same shape.
+TEST(DataFile, StandInsWrittenBeforeLoadAndKeepTheirShape) {
+    test::TempDir dir;
+    const std::string notes =
+        "[{\"key\":\"egg_reward\",\"title\":\"\xEC\xA3\xBC \\\"q\\\"\",\"body\":\"line\\nnext\\u0001\",\"at\":4000000000}]\n";
+    const std::string services =
+        "{\"achievements\":[\"achievement_stage_clear_1\"],\"scores\":{\"leaderboard_slayer\":98,"
+        "\"leaderboard_wave\":3.5}}\n";
+    const std::string cloud = "{\"description\":\"sample text\",\"text\":\"a\\\\b\\tc\"}\n";
+    dir.write(kNotificationsFile, notes);
+    dir.write(kGameServicesFile, services);
+    dir.write(kCloudFile, cloud);
+
+    FakeDevice clock;
+    FileNotifications n(clock, dir.path());
+    ASSERT_EQ(n.pending().size(), 1u);
+    EXPECT_EQ(n.pending()[0].title, "\xEC\xA3\xBC \"q\"");
+    EXPECT_EQ(n.pending()[0].body, "line\nnext\x01");
+    EXPECT_EQ(n.pending()[0].at, 4000000000);
+    FileGameServices gs(dir.path());
+    ASSERT_NE(gs.record().score("leaderboard_wave"), nullptr);
+    EXPECT_EQ(*gs.record().score("leaderboard_wave"), 3.5);
+    FileCloud c(dir.path());
+    c.synchronise();
+    EXPECT_EQ(c.poll().at(0).text, "a\\b\tc");
+
+    // A change and its undoing: the files come back byte for byte.
+    n.schedule("x", "", "", 4000000001);
+    n.cancel("x");
+    gs.post_score("leaderboard_slayer", 99);
+    gs.post_score("leaderboard_slayer", 98);
+    c.put("a\\b\tc", "sample text");
+    EXPECT_EQ(dir.read(kNotificationsFile), notes);
+    EXPECT_EQ(dir.read(kGameServicesFile), services);
+    EXPECT_EQ(dir.read(kCloudFile), cloud);
+}
+
+// A save of 200,000 keys: once quadratic (hours), now a fraction of a second. The keys the
+// game does not know stay, in the file's order, and a repeated key keeps its first place.
+TEST(DataFile, ALargeSaveParsesInLinearTime) {
+    HangGuard guard;
+    constexpr int kKeys = 200'000;
+    std::string text = "[game_statement]\nglobal.gold=1\n[later]\n";
+    for (int i = 0; i < kKeys; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "[game_statement]\nglobal.gold=2\n[]\nfirst=1\n[later]\nk7=seven\n";
+    const auto start = std::chrono::steady_clock::now();
+    IniData data = parse_ini(text);
+    const std::string back = data.serialise();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_EQ(data.sections.size(), 3u);
+    EXPECT_EQ(data.sections[0].name, "");
+    EXPECT_EQ(*data.find("game_statement", "global.gold"), "2");
+    ASSERT_EQ(data.sections[2].entries.size(), std::size_t(kKeys));
+    EXPECT_EQ(data.sections[2].entries[7], (std::pair<std::string, std::string>{"k7", "seven"}));
+    EXPECT_EQ(*data.find("later", "k199999"), "199999");
+    EXPECT_EQ(data.find("later", "k200000"), nullptr);
+    EXPECT_EQ(parse_ini(back).serialise(), back);
+}
+
 TEST(DataFolder, OneHolderAtATime) {
     test::TempDir dir;
     const std::string folder = dir.file("data");
