@@ -11,6 +11,7 @@
 #include "core/core_settings.h"
 #include "core/global.h"
 #include "core/game.h"
+#include "core/startup.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
 #include "platform/headless/runner.h"
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
     if (std::optional<int> code = parse_command_line(argc, argv, cl)) return *code;
     const Settings& settings = cl.settings;
 
+    const auto data_folder = open_data_folder(settings.data_dir, !cl.headless);
+    if (!data_folder) return 2;
     rng().set_seed(static_cast<std::uint64_t>(cl.seed));
     register_game();
     set_core_settings(settings);

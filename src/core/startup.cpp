@@ -1,10 +1,13 @@
 #include "core/startup.h"
 
+#include <cstdio>
+
 #include "core/global.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
+#include "platform/files.h"
 #include "platform/services.h"
 
 namespace zembo {
@@ -29,12 +32,40 @@ void global_var::game_start() {
 }
 
 void global_var::room_start() {
-    if (services().ini) load_save(*services().ini);
-    else {
+    if (services().ini) {
+        if (load_save(*services().ini) == FileStatus::unreadable) {
+            // The start-up check passed, so the file turned unreadable since: stop here,
+            // writing nothing, rather than play on without the player's progress.
+            std::fprintf(stderr, "zembo: the save %s cannot be read (%s); the game stops and leaves it as it is\n",
+                         kSaveFileName, save_unreadable_reason().c_str());
+            if (services().device) services().device->end_game();
+            runtime().end_game();
+            return;
+        }
+    } else {
         TOTAL_ITEM();
         TOTAL_SKILL();
     }
     runtime().room_goto("GAME_LOBBY");
+}
+
+std::unique_ptr<DataFolderLock> open_data_folder(const std::string& dir, bool window) {
+    std::string error;
+    auto lock = DataFolderLock::take(dir, error);
+    if (!lock) {
+        report_start_failure(error, window);
+        return nullptr;
+    }
+    remove_leftover_temporaries(dir, {kSaveFileName, kNotificationsFile, kGameServicesFile, kCloudFile});
+    const std::string save = join_path(dir, kSaveFileName);
+    FileRead r = read_data_file(save);
+    if (r.status == FileStatus::unreadable) {
+        report_start_failure("the save " + save + " cannot be read: " + r.reason +
+                                 ". The game does not start, so that it does not replace it.",
+                             window);
+        return nullptr;
+    }
+    return lock;
 }
 
 static const RoomEntry start_room([] {

@@ -1,43 +1,41 @@
 #include "platform/cloud.h"
 
 #include "platform/files.h"
-#include "platform/json.h"
+#include "platform/json_doc.h"
 
 namespace zembo {
 
 namespace {
-constexpr const char* kFile = "cloud.json";
+constexpr const char* kFile = kCloudFile;
 }
 
 std::string cloud_to_json(std::string_view description, std::string_view text) {
-    Json doc = Json::make_object();
-    doc.set("description", Json::make_string(std::string(description)));
-    doc.set("text", Json::make_string(std::string(text)));
-    return to_json(doc) + "\n";
+    return write_json(JsonValue{{"description", std::string(description)}, {"text", std::string(text)}});
 }
 
 std::string cloud_text_from_json(std::string_view file) {
-    auto doc = parse_json(file);
+    auto doc = read_json(file);
     if (!doc || !doc->is_object()) return {};
-    const Json* text = doc->find("text");
-    return text && text->is_string() ? text->text : std::string();
+    auto text = doc->find("text");
+    return text != doc->end() && text->is_string() ? text->get<std::string>() : std::string();
 }
 
 int FileCloud::put(const std::string& text, const std::string& description) {
     int id = next_id_++;
-    bool ok = write_file_atomic(dir_, kFile, cloud_to_json(description, text));
+    // A record there that cannot be read is the player's, not ours to replace.
+    bool keep = false;
+    read_stand_in(dir_, kFile, keep);
+    bool ok = !keep && write_file_atomic(dir_, kFile, cloud_to_json(description, text));
     ready_.push_back(CloudAnswer{id, ok ? kCloudStored : kCloudUnavailable, {}});
     return id;
 }
 
 int FileCloud::synchronise() {
     int id = next_id_++;
-    std::string path = join_path(dir_, kFile);
     CloudAnswer a{id, kCloudSynced, {}};
-    if (is_regular_file(path)) {
-        if (auto bytes = read_file(path)) a.text = cloud_text_from_json(*bytes);
-        else a.status = kCloudUnavailable;
-    }
+    bool keep = false;
+    if (auto bytes = read_stand_in(dir_, kFile, keep)) a.text = cloud_text_from_json(*bytes);
+    else if (keep) a.status = kCloudUnavailable;
     ready_.push_back(std::move(a));
     return id;
 }

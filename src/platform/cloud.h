@@ -10,6 +10,9 @@
 
 namespace zembo {
 
+// The desktop stand-in's file in the data folder.
+inline constexpr const char* kCloudFile = "cloud.json";
+
 // Answer statuses.
 constexpr int kCloudUnavailable = -1;  // below 0: the service cannot be reached
 constexpr int kCloudSynced = 0;        // a synchronisation; text holds what is stored

@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace zembo {
@@ -66,23 +68,78 @@ bool is_regular_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string out;
-    char buf[16384];
+namespace {
+
+FileStamp stamp_from(const struct stat& st) {
+    return FileStamp{st.st_dev, st.st_ino, (unsigned long long)st.st_size,
+                     st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+                     st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> stamp_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stamp_from(st);
+}
+
+FileRead read_data_file(const std::string& path) {
+    FileRead r;
+    // O_NONBLOCK: opening a pipe must not wait for a writer, nor a device for its line.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        r.status = FileStatus::unreadable;
+        r.reason = std::strerror(errno);
+        return r;
+    }
+    auto fail = [&](std::string reason) {
+        ::close(fd);
+        r.status = FileStatus::unreadable;
+        r.bytes.clear();
+        r.reason = std::move(reason);
+        return r;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail("a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if (std::size_t(st.st_size) > kMaxDataFileBytes) return fail("larger than 16 MiB");
+    r.bytes.reserve(std::size_t(st.st_size));
+    char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            return fail(std::strerror(errno));
         }
         if (n == 0) break;
-        out.append(buf, std::size_t(n));
+        // A file growing while read counts, not only its size when opened.
+        if (r.bytes.size() + std::size_t(n) > kMaxDataFileBytes) return fail("larger than 16 MiB");
+        r.bytes.append(buf, std::size_t(n));
     }
     ::close(fd);
-    return out;
+    r.status = FileStatus::read;
+    r.stamp = stamp_from(st);
+    return r;
+}
+
+std::optional<std::string> read_stand_in(const std::string& dir, std::string_view name, bool& keep) {
+    const std::string n(name);
+    FileRead r = read_data_file(join_path(dir, n));
+    keep = r.status == FileStatus::unreadable;
+    if (keep)
+        std::fprintf(stderr, "zembo: %s in the data folder cannot be read (%s); it is left as it is, unchanged\n",
+                     n.c_str(), r.reason.c_str());
+    if (r.status != FileStatus::read) return std::nullopt;
+    return std::move(r.bytes);
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+    FileRead r = read_data_file(path);
+    if (r.status != FileStatus::read) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 bool write_file_atomic(const std::string& dir, std::string_view name, std::string_view bytes) {
@@ -107,14 +164,45 @@ bool write_file_atomic(const std::string& dir, std::string_view name, std::strin
 bool append_line(const std::string& dir, std::string_view name, std::string_view line) {
     if (!is_plain_file_name(name) || !make_dirs(dir)) return false;
     std::string path = join_path(dir, name);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     std::string text(line);
     text += '\n';
     // One write with O_APPEND: a line is never interleaved or split by another writer.
     bool ok = write_all(fd, text);
     ok = (::close(fd) == 0) && ok;
     return ok;
+}
+
+void remove_leftover_temporaries(const std::string& dir, std::initializer_list<std::string_view> names) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    auto alnum = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    auto leftover = [&](std::string_view entry) {
+        for (std::string_view name : names) {
+            const std::string prefix = "." + std::string(name) + ".tmp-";
+            if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix) continue;
+            std::string_view tail = entry.substr(prefix.size());
+            bool ok = true;
+            for (char c : tail) ok = ok && alnum(c);
+            if (ok) return true;
+        }
+        return false;
+    };
+    while (dirent* e = ::readdir(d)) {
+        if (!leftover(e->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 }  // namespace zembo

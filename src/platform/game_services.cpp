@@ -6,11 +6,12 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/json_doc.h"
 
 namespace zembo {
 
 namespace {
-constexpr const char* kFile = "game_services.json";
+constexpr const char* kFile = kGameServicesFile;
 }
 
 void GameServicesRecord::add_achievement(const std::string& id) {
@@ -38,31 +39,26 @@ bool GameServicesRecord::has_achievement(std::string_view id) const {
 }
 
 std::string GameServicesRecord::to_json() const {
-    Json doc = Json::make_object();
-    Json list = Json::make_array();
-    for (const auto& id : achievements) list.items.push_back(Json::make_string(id));
-    Json boards = Json::make_object();
-    for (const auto& [id, v] : scores) boards.set(id, Json::make_number(v));
-    doc.set("achievements", std::move(list));
-    doc.set("scores", std::move(boards));
-    return zembo::to_json(doc) + "\n";
+    JsonValue boards = JsonValue::object();
+    for (const auto& [id, v] : scores) boards[id] = json_number(v);
+    return write_json(JsonValue{{"achievements", achievements}, {"scores", std::move(boards)}});
 }
 
 GameServicesRecord GameServicesRecord::from_json(std::string_view text) {
     GameServicesRecord r;
-    auto doc = parse_json(text);
+    auto doc = read_json(text);
     if (!doc || !doc->is_object()) return r;
-    if (const Json* list = doc->find("achievements"); list && list->is_array())
-        for (const auto& item : list->items)
-            if (item.is_string()) r.add_achievement(item.text);
-    if (const Json* boards = doc->find("scores"); boards && boards->is_object())
-        for (const auto& [id, v] : boards->members)
-            if (v.is_number()) r.set_score(id, v.number);
+    if (auto list = doc->find("achievements"); list != doc->end() && list->is_array())
+        for (const auto& item : *list)
+            if (item.is_string()) r.add_achievement(item.get<std::string>());
+    if (auto boards = doc->find("scores"); boards != doc->end() && boards->is_object())
+        for (const auto& [id, v] : boards->items())
+            if (v.is_number()) r.set_score(id, v.get<double>());
     return r;
 }
 
 FileGameServices::FileGameServices(std::string data_dir) : dir_(std::move(data_dir)) {
-    if (auto text = read_file(join_path(dir_, kFile))) record_ = GameServicesRecord::from_json(*text);
+    if (auto text = read_stand_in(dir_, kFile, keep_)) record_ = GameServicesRecord::from_json(*text);
 }
 
 void FileGameServices::post_achievement(const std::string& id) {
@@ -78,6 +74,7 @@ void FileGameServices::post_score(const std::string& board_id, double value) {
 }
 
 void FileGameServices::save() {
+    if (keep_) return;
     if (!write_file_atomic(dir_, kFile, record_.to_json()))
         std::fprintf(stderr, "zembo: could not write %s in the data folder\n", kFile);
 }

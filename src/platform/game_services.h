@@ -9,6 +9,9 @@
 
 namespace zembo {
 
+// The desktop stand-in's file in the data folder.
+inline constexpr const char* kGameServicesFile = "game_services.json";
+
 class GameServices {
 public:
     virtual ~GameServices() = default;
@@ -61,6 +64,7 @@ public:
 private:
     void save();
     std::string dir_;
+    bool keep_ = false;  // the file was there but unreadable: never replaced
     GameServicesRecord record_;
     int achievements_shown_ = 0;
     int leaderboards_shown_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/ini.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,38 +26,46 @@ std::string_view trim(std::string_view s) {
 
 bool quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
 
+auto section_names(const IniData& data) {
+    return [&data](std::size_t i) -> std::string_view { return data.sections[i].name; };
+}
+
+auto key_names(const IniSection& s) {
+    return [&s](std::size_t i) -> std::string_view { return s.entries[i].first; };
+}
+
 IniSection& section_of(IniData& data, std::string_view name) {
-    for (auto& s : data.sections)
-        if (s.name == name) return s;
+    if (auto at = data.section_index.find(name, section_names(data)); at >= 0) return data.sections[std::size_t(at)];
     if (name.empty()) {
+        // "" goes first: the others move one place on, once per file at most.
         data.sections.insert(data.sections.begin(), IniSection{});
+        data.section_index.shift_all();
+        data.section_index.add(name, 0, section_names(data));
         return data.sections.front();
     }
-    data.sections.push_back(IniSection{std::string(name), {}});
+    data.sections.push_back(IniSection{std::string(name), {}, {}});
+    data.section_index.add(name, data.sections.size() - 1, section_names(data));
     return data.sections.back();
 }
 
 }  // namespace
 
 const std::string* IniData::find(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections) {
-        if (s.name != section) continue;
-        for (const auto& [k, v] : s.entries)
-            if (k == key) return &v;
-        return nullptr;
-    }
-    return nullptr;
+    const auto s = section_index.find(section, section_names(*this));
+    if (s < 0) return nullptr;
+    const IniSection& sec = sections[std::size_t(s)];
+    const auto k = sec.index.find(key, key_names(sec));
+    return k < 0 ? nullptr : &sec.entries[std::size_t(k)].second;
 }
 
 void IniData::set(std::string_view section, std::string_view key, std::string value) {
     IniSection& s = section_of(*this, section);
-    for (auto& [k, v] : s.entries) {
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
+    if (const auto k = s.index.find(key, key_names(s)); k >= 0) {
+        s.entries[std::size_t(k)].second = std::move(value);
+        return;
     }
     s.entries.emplace_back(std::string(key), std::move(value));
+    s.index.add(key, s.entries.size() - 1, key_names(s));
 }
 
 std::string IniData::serialise() const {
@@ -137,20 +148,44 @@ public:
     explicit FileIni(std::string dir) : dir_(std::move(dir)) {}
     ~FileIni() override { close(); }
 
+    // Anything by that name, readable or not: only a missing name lets the game start fresh.
     bool exists(const std::string& file) override {
-        return is_plain_file_name(file) && is_regular_file(join_path(dir_, file));
+        if (!is_plain_file_name(file)) return false;
+        struct stat st {};
+        return ::stat(join_path(dir_, file).c_str(), &st) == 0 || errno != ENOENT;
     }
 
-    void open(const std::string& file) override {
+    FileStatus open(const std::string& file) override {
         close();  // a second open must not lose what the first one wrote
+        // Every save opens the file again: while it is the file this one last read or
+        // wrote, unchanged, what it holds is known and a large save is not parsed anew.
+        if (stamp_ && file == name_ && is_plain_file_name(file) && stamp_of(join_path(dir_, file)) == stamp_) {
+            is_open_ = true;
+            dirty_ = false;
+            return status_;
+        }
+        stamp_.reset();
         name_ = file;
         data_ = IniData{};
+        FileRead r;
         if (is_plain_file_name(file)) {
-            if (auto bytes = read_file(join_path(dir_, file))) data_ = parse_ini(*bytes);
+            r = read_data_file(join_path(dir_, file));
+        } else {
+            r.status = FileStatus::unreadable;
+            r.reason = "not a name inside the data folder";
         }
+        if (r.status == FileStatus::read) {
+            data_ = parse_ini(r.bytes);
+            stamp_ = r.stamp;
+        }
+        status_ = r.status;
+        reason_ = std::move(r.reason);
         is_open_ = true;
         dirty_ = false;
+        return status_;
     }
+
+    const std::string& unreadable_reason() const override { return reason_; }
 
     double read_real(const std::string& section, const std::string& key, double fallback) override {
         if (!is_open_) return fallback;
@@ -172,13 +207,26 @@ public:
         is_open_ = false;
         if (!dirty_) return;
         dirty_ = false;
-        if (!write_file_atomic(dir_, name_, data_.serialise()))
+        if (status_ == FileStatus::unreadable) {
+            std::fprintf(stderr, "zembo: %s in the data folder cannot be read (%s); it is left as it is, unsaved\n",
+                         name_.c_str(), reason_.c_str());
+            return;
+        }
+        stamp_.reset();
+        if (!write_file_atomic(dir_, name_, data_.serialise())) {
             std::fprintf(stderr, "zembo: could not write %s in the data folder\n", name_.c_str());
+            return;
+        }
+        status_ = FileStatus::read;  // the file now holds data_
+        stamp_ = stamp_of(join_path(dir_, name_));
     }
 
 private:
+    std::optional<FileStamp> stamp_;  // of the file data_ holds, when known
     std::string dir_;
     std::string name_;
+    std::string reason_;
+    FileStatus status_ = FileStatus::missing;
     IniData data_;
     bool is_open_ = false;
     bool dirty_ = false;
@@ -194,14 +242,19 @@ std::unique_ptr<IniFile> make_file_ini(const std::string& data_dir) {
 
 bool FakeIni::exists(const std::string& file) { return files_.count(file) != 0; }
 
-void FakeIni::open(const std::string& file) {
+FileStatus FakeIni::open(const std::string& file) {
     close();
     log_.push_back("open " + file);
     open_name_ = file;
     auto it = files_.find(file);
-    data_ = it == files_.end() ? IniData{} : parse_ini(it->second);
+    auto bad = unreadable_.find(file);
+    read_failed_ = it != files_.end() && bad != unreadable_.end() && !bad->second.empty();
+    reason_ = read_failed_ ? bad->second : std::string();
+    data_ = it == files_.end() || read_failed_ ? IniData{} : parse_ini(it->second);
     is_open_ = true;
     dirty_ = false;
+    if (read_failed_) return FileStatus::unreadable;
+    return it == files_.end() ? FileStatus::missing : FileStatus::read;
 }
 
 double FakeIni::read_real(const std::string& section, const std::string& key, double fallback) {
@@ -221,6 +274,11 @@ void FakeIni::write_real(const std::string& section, const std::string& key, dou
 void FakeIni::close() {
     if (!is_open_) return;
     is_open_ = false;
+    if (dirty_ && read_failed_) {
+        log_.push_back("close " + open_name_ + " unreadable, not written");
+        dirty_ = false;
+        return;
+    }
     if (dirty_) files_[open_name_] = data_.serialise();
     log_.push_back("close " + open_name_ + (dirty_ ? " written" : " unchanged"));
     dirty_ = false;

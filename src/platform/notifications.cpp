@@ -6,12 +6,12 @@
 
 #include "platform/device.h"
 #include "platform/files.h"
-#include "platform/json.h"
+#include "platform/json_doc.h"
 
 namespace zembo {
 
 namespace {
-constexpr const char* kFile = "notifications.json";
+constexpr const char* kFile = kNotificationsFile;
 }
 
 int MemoryNotifications::schedule(const std::string& key, const std::string& title,
@@ -58,34 +58,33 @@ std::vector<std::string> MemoryNotifications::poll() {
 }
 
 std::string notifications_to_json(const std::vector<Notification>& list) {
-    Json arr = Json::make_array();
-    for (const auto& n : list) {
-        Json o = Json::make_object();
-        o.set("key", Json::make_string(n.key));
-        o.set("title", Json::make_string(n.title));
-        o.set("body", Json::make_string(n.body));
-        o.set("at", Json::make_number(double(n.at)));
-        arr.items.push_back(std::move(o));
-    }
-    return to_json(arr) + "\n";
+    JsonValue arr = JsonValue::array();
+    for (const auto& n : list)
+        arr.push_back(JsonValue{{"key", n.key}, {"title", n.title}, {"body", n.body}, {"at", n.at}});
+    return write_json(arr);
 }
 
 std::vector<Notification> notifications_from_json(std::string_view text) {
     std::vector<Notification> out;
-    auto doc = parse_json(text);
+    auto doc = read_json(text);
     if (!doc || !doc->is_array()) return out;
-    for (const auto& item : doc->items) {
+    auto text_of = [](const JsonValue& item, const char* name) {
+        auto it = item.find(name);
+        return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    for (const auto& item : *doc) {
         if (!item.is_object()) continue;
-        const Json* key = item.find("key");
-        const Json* at = item.find("at");
-        if (!key || !key->is_string() || !at || !at->is_number()) continue;
+        auto key = item.find("key");
+        auto at = item.find("at");
+        if (key == item.end() || !key->is_string() || at == item.end() || !at->is_number()) continue;
         // Far outside any date: a damaged entry, not a time.
-        if (std::fabs(at->number) > 1e15) continue;
+        const double when = at->get<double>();
+        if (std::fabs(when) > 1e15) continue;
         Notification n;
-        n.key = key->text;
-        n.at = std::int64_t(at->number);
-        if (const Json* t = item.find("title"); t && t->is_string()) n.title = t->text;
-        if (const Json* b = item.find("body"); b && b->is_string()) n.body = b->text;
+        n.key = key->get<std::string>();
+        n.at = std::int64_t(when);
+        n.title = text_of(item, "title");
+        n.body = text_of(item, "body");
         out.push_back(std::move(n));
     }
     return out;
@@ -93,13 +92,14 @@ std::vector<Notification> notifications_from_json(std::string_view text) {
 
 FileNotifications::FileNotifications(Device& clock, std::string data_dir)
     : MemoryNotifications(clock), dir_(std::move(data_dir)) {
-    if (auto text = read_file(join_path(dir_, kFile))) {
+    if (auto text = read_stand_in(dir_, kFile, keep_)) {
         list_ = notifications_from_json(*text);
         for (auto& n : list_) n.id = next_id_++;
     }
 }
 
 void FileNotifications::changed() {
+    if (keep_) return;
     if (!write_file_atomic(dir_, kFile, notifications_to_json(list_)))
         std::fprintf(stderr, "zembo: could not write %s in the data folder\n", kFile);
 }

@@ -9,6 +9,9 @@
 
 namespace zembo {
 
+// The desktop stand-in's file in the data folder.
+inline constexpr const char* kNotificationsFile = "notifications.json";
+
 class Device;
 
 struct Notification {
@@ -67,6 +70,7 @@ protected:
 
 private:
     std::string dir_;
+    bool keep_ = false;  // the file was there but unreadable: never replaced
 };
 
 // In memory, with a log of calls a test can read ("schedule KEY AT", "cancel KEY",

@@ -10,9 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "core/global.h"
+#include "core/startup.h"
+#include "engine/runtime.h"
 #include "platform/ini.h"
 #include "platform/services.h"
+#include "platform/temp_dir.h"
 
 namespace zembo {
 namespace {
@@ -32,10 +39,12 @@ public:
     std::size_t reads = 0;
 
     bool exists(const std::string& file) override { return files.count(file) > 0; }
-    void open(const std::string& file) override {
+    FileStatus open(const std::string& file) override {
         calls.push_back("open " + file);
         open_ = file;
+        return files.count(file) ? FileStatus::read : FileStatus::missing;
     }
+    const std::string& unreadable_reason() const override { return no_reason_; }
     double read_real(const std::string& section, const std::string& key, double fallback) override {
         ++reads;
         const auto it = values.find({section, key});
@@ -58,6 +67,7 @@ public:
 
 private:
     std::string open_;
+    std::string no_reason_;
 };
 
 class SaveTest : public ::testing::Test {
@@ -120,7 +130,7 @@ TEST_F(SaveTest, EverySavedFieldSurvivesASaveAndTheNextLaunch) {
     scr_save_fields(ini);
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(ini.reads, 146u);
     EXPECT_EQ(ini.calls.back(), "close");
 
@@ -133,7 +143,7 @@ TEST_F(SaveTest, EverySavedFieldSurvivesASaveAndTheNextLaunch) {
 
 TEST_F(SaveTest, NoSaveFileLeavesTheDefaults) {
     MemoryIni ini;
-    EXPECT_FALSE(load_save(ini));
+    EXPECT_EQ(load_save(ini), FileStatus::missing);
     EXPECT_TRUE(ini.calls.empty());  // nothing opened, nothing created
     EXPECT_EQ(ini.reads, 0u);
     EXPECT_EQ(global.stage_number, 1);
@@ -158,7 +168,7 @@ TEST_F(SaveTest, MissingKeysKeepTheirDefaults) {
     MemoryIni ini;
     ini.hold({{"global.gold", 500}, {"global.stage_number", 12}});
     ini.values[{"other_section", "global.catnip"}] = 99;  // another section is not ours
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.gold, 500);
     EXPECT_EQ(global.stage_number, 12);
     EXPECT_EQ(global.catnip, 5);
@@ -200,7 +210,7 @@ TEST_F(SaveTest, CraftedFileLoadsIntoValidRanges) {
         global_set_defaults("en");
         MemoryIni ini;
         ini.hold({{c.key, c.in}});
-        ASSERT_TRUE(load_save(ini));
+        ASSERT_EQ(load_save(ini), FileStatus::read);
         EXPECT_EQ(field(c.key), c.want);
     }
 
@@ -265,7 +275,7 @@ TEST_F(SaveTest, RoundTripThroughTheIniText) {
     EXPECT_NE(text->find("global.pet_item[13]="), std::string::npos);
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     for (const GlobalField& f : fields) EXPECT_EQ(f.number(global), f.number(want)) << f.key;
 }
 
@@ -284,7 +294,7 @@ TEST_F(SaveTest, DamagedIniTextNeverBreaksTheLoad) {
                  "\x01\x02 junk line without equals\n"
                  "global.pickup_gold=\n"
                  "global.item00=3\n");
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.gold, 0);
     EXPECT_EQ(global.egg, 0);
     EXPECT_EQ(global.ticket, 7);
@@ -302,7 +312,7 @@ TEST_F(SaveTest, DamagedIniTextNeverBreaksTheLoad) {
     std::string bytes;
     for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 131 + 7) & 0xFF);
     ini.set_file(kSaveFileName, bytes);
-    ASSERT_TRUE(load_save(ini));
+    ASSERT_EQ(load_save(ini), FileStatus::read);
     EXPECT_EQ(global.stage_number, 1);
     EXPECT_EQ(global.ticket, 7);
 }
@@ -351,8 +361,102 @@ TEST_F(SaveTest, SaveGoesToTheInstalledIniFile) {
     EXPECT_EQ(fake.ini.log().back(), "close kwado_zembo.ini written");
 
     global_set_defaults("en");
-    ASSERT_TRUE(load_save(fake.ini));
+    ASSERT_EQ(load_save(fake.ini), FileStatus::read);
     EXPECT_EQ(global.gold, 777);
+}
+
+// The save on disk, and how the game's saves treat it when it cannot be read.
+class UnreadableSaveTest : public SaveTest {
+protected:
+    void TearDown() override {
+        // A load that found the file readable again lifts the block for the next test.
+        FakeServices clean;
+        load_save(clean.ini);
+        SaveTest::TearDown();
+    }
+    std::string save_path() const { return dir.file(kSaveFileName); }
+    void make_save_a_folder() const {
+        std::filesystem::remove(save_path());
+        std::filesystem::create_directory(save_path());
+    }
+    void make_save_a_file(const std::string& bytes) const {
+        std::filesystem::remove(save_path());
+        dir.write(kSaveFileName, bytes);
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<IniFile> ini = make_file_ini(dir.path());
+    FakeServices fake;
+    void SetUp() override {
+        SaveTest::SetUp();
+        fake.view.ini = ini.get();
+        set_services(&fake.view);
+    }
+};
+
+TEST_F(UnreadableSaveTest, ALaunchThatCouldNotReadItNeverSaves) {
+    make_save_a_folder();
+    EXPECT_EQ(load_save(*ini), FileStatus::unreadable);
+    EXPECT_EQ(save_unreadable_reason(), "a folder, not a file");
+    EXPECT_EQ(global.gold, 0);
+
+    // Even once the file reads again, this run holds none of it: its saves write nothing.
+    std::filesystem::remove(save_path());
+    dir.write(kSaveFileName, "[game_statement]\nglobal.gold=9000\n");
+    global.gold = 5;
+    scr_save();
+    EXPECT_EQ(dir.read(kSaveFileName), "[game_statement]\nglobal.gold=9000\n");
+
+    // The next launch reads it.
+    EXPECT_EQ(load_save(*ini), FileStatus::read);
+    EXPECT_EQ(global.gold, 9000);
+}
+
+TEST_F(UnreadableSaveTest, MidGameTheSaveIsSkippedAndTheRecordKept) {
+    make_save_a_file("[game_statement]\nglobal.gold=40\n[later]\nkept=1\n");
+    ASSERT_EQ(load_save(*ini), FileStatus::read);
+    global.gold = 41;
+    scr_save();
+    ASSERT_NE(dir.read(kSaveFileName).find("global.gold=41"), std::string::npos);
+
+    // The file turns into something unreadable between two rooms.
+    make_save_a_folder();
+    global.gold = 42;
+    scr_save();
+    EXPECT_TRUE(std::filesystem::is_directory(save_path()));
+    EXPECT_EQ(global.gold, 42);
+
+    // Readable again: the record in memory is saved, with the keys the file had.
+    make_save_a_file("[game_statement]\nglobal.gold=41\n[later]\nkept=1\n");
+    scr_save();
+    const std::string text = dir.read(kSaveFileName);
+    EXPECT_NE(text.find("global.gold=42"), std::string::npos) << text;
+    EXPECT_NE(text.find("[later]\nkept=1"), std::string::npos) << text;
+}
+
+TEST_F(UnreadableSaveTest, TheFirstRoomStopsTheGameRatherThanPlayWithoutIt) {
+    make_save_a_folder();
+    Runtime rt;
+    rt.start(kStartRoom);
+    rt.frame();
+    EXPECT_TRUE(rt.ended());
+    EXPECT_TRUE(fake.device.game_ended());
+    EXPECT_EQ(rt.room().name(), kStartRoom);
+    EXPECT_TRUE(std::filesystem::is_directory(save_path()));
+}
+
+TEST_F(UnreadableSaveTest, StartUpRefusesAnUnreadableSaveAndCleansLeftovers) {
+    dir.write(".kwado_zembo.ini.tmp-Ab12Cd", "half");
+    {
+        auto held = open_data_folder(dir.path(), false);
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(open_data_folder(dir.path(), false)) << "the folder is held";
+    }
+    EXPECT_EQ(dir.entries().count(".kwado_zembo.ini.tmp-Ab12Cd"), 0u);
+    make_save_a_folder();
+    EXPECT_FALSE(open_data_folder(dir.path(), false));
+    make_save_a_file("junk that does not parse\n\x01\x02");
+    EXPECT_TRUE(open_data_folder(dir.path(), false)) << "bytes that do not parse still load";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,11 +53,15 @@ inline std::string script_path(const char* name) {
 // A fresh data folder named after the test, removed afterwards.
 struct DataDirTest : ::testing::Test {
     std::filesystem::path dir;
+    // A fresh folder of its own, so two runs of one test (two checkouts at once) never share it.
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zembo_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("zembo_e2e_") + info->test_suite_name() + "_" + info->name();
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        std::string tmpl = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr) << "cannot make a test folder";
+        dir = tmpl;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void reset() {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "platform/json_doc.h"
 
 namespace zembo {
 namespace {
@@ -26,6 +26,10 @@ TEST(Json, ParsesTheShapesOfOurFiles) {
     EXPECT_TRUE(doc->find("flag")->boolean);
     EXPECT_EQ(doc->find("none")->type, Json::Type::null);
     EXPECT_EQ(doc->find("missing"), nullptr);
+    // A name that repeats: the first place, the last value.
+    auto twice = read_json("{\"a\":1,\"b\":2,\"a\":3}");
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->dump(), "{\"a\":3,\"b\":2}");
 }
 
 TEST(Json, RejectsBrokenText) {
@@ -38,6 +42,9 @@ TEST(Json, RejectsBrokenText) {
     for (const char* text : bad) EXPECT_FALSE(parse_json(text)) << text;
     EXPECT_FALSE(parse_json(std::string(65, '[') + std::string(65, ']'))) << "too deep";
     EXPECT_TRUE(parse_json(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_FALSE(read_json(std::string(64, '[') + "{\"a\":1}" + std::string(64, ']'))) << "objects count too";
+    // A file of nothing but openings is refused before it is built.
+    EXPECT_FALSE(read_json(std::string(std::size_t(1) << 20, '[')));
 }
 
 TEST(Json, StringsSurviveAWriteAndARead) {
@@ -50,23 +57,24 @@ TEST(Json, StringsSurviveAWriteAndARead) {
         "emoji \xF0\x9F\x98\x80",
     };
     for (const auto& t : texts) {
-        auto back = parse_json(to_json(Json::make_string(t)));
+        auto back = parse_json("\"" + json_quote(t) + "\"");
         ASSERT_TRUE(back) << t;
         EXPECT_EQ(back->text, t);
+        auto file = read_json(write_json(JsonValue{{"text", t}}));
+        ASSERT_TRUE(file) << t;
+        EXPECT_EQ((*file)["text"], t);
     }
     EXPECT_EQ(parse_json("\"\\u00e9\\ud83d\\ude00\\u0041\"")->text, "\xC3\xA9\xF0\x9F\x98\x80" "A");
+    EXPECT_EQ(json_quote("a\"b\\c\n\x01"), "a\\\"b\\\\c\\n\\u0001");
+    // Bytes that are not UTF-8 are replaced, never a failed dump nor invalid JSON.
+    const std::string broken = json_quote("ok \xFF\xFE end");
+    EXPECT_EQ(broken, "ok \xEF\xBF\xBD\xEF\xBF\xBD end");
 }
 
-TEST(Json, WriterKeepsMemberOrderAndSetReplacesInPlace) {
-    Json o = Json::make_object();
-    o.set("z", Json::make_number(1));
-    o.set("a", Json::make_number(0.1));
-    o.set("z", Json::make_number(2));
-    Json arr = Json::make_array();
-    arr.items.push_back(Json::make_string("x"));
-    o.set("list", arr);
-    o.set("bad", Json::make_number(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_EQ(to_json(o), "{\"z\":2,\"a\":0.1,\"list\":[\"x\"],\"bad\":null}");
+TEST(Json, NumbersKeepTheFilesShape) {
+    EXPECT_EQ(write_json(JsonValue{{"z", json_number(2)}, {"a", json_number(0.1)}, {"n", json_number(-1700000000)}}),
+              "{\"z\":2,\"a\":0.1,\"n\":-1700000000}\n");
+    EXPECT_EQ(json_number(1e300).dump(), "1e+300");
 }
 
 }  // namespace
