@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -31,6 +32,7 @@ void BM_StageRunLargestCap(benchmark::State& state) {
     AudioSink* saved_sink = audio_sink();
     set_audio_sink(&audio);
     NullCanvas canvas;
+    bench::FrameTimes times;
     double busiest_ms = 0, total_ms = 0, busiest_at = 0, busiest_after_first_second = 0;
     int most_ground = 0, most_instances = 0, run_frames = 0;
     for (auto _ : state) {
@@ -61,10 +63,8 @@ void BM_StageRunLargestCap(benchmark::State& state) {
                 rt.input().key_down(right ? Key::D : Key::A);
             }
             r.each<stage_boss>([](stage_boss& b) { b.enemy_health = std::max(b.enemy_health, 1e9); });
-            const auto t0 = std::chrono::steady_clock::now();
-            rt.frame();
-            rt.draw(canvas);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            times.frame(rt, canvas);
+            const double ms = times.last().wall_ms;
             if (ms > busiest_ms) {
                 busiest_ms = ms;
                 busiest_at = f;
@@ -79,6 +79,7 @@ void BM_StageRunLargestCap(benchmark::State& state) {
         if (global.game_failed != 1) state.SkipWithError("the run did not end with the clock");
     }
     set_audio_sink(saved_sink);
+    times.report(state);
     state.counters["busiest_frame_ms"] = busiest_ms;
     state.counters["busiest_frame_at"] = busiest_at;
     state.counters["busiest_after_1s_ms"] = busiest_after_first_second;
