@@ -100,11 +100,11 @@ public:
         return s;
     }
 
-    // Counters per room, named "ROOM cpu_p50_ms" and so on.
+    // Counters per room, named "ROOM.cpu_p50_ms" and so on.
     void report(benchmark::State& state) const {
         for (const auto& [name, t] : rooms_) {
             const Stats s = stats(t);
-            const std::string p = name + " ";
+            const std::string p = name + ".";
             auto& c = state.counters;
             if (!t.frames.empty()) {
                 c[p + "cpu_p50_ms"] = s.cpu_p50;
