@@ -19,6 +19,12 @@ constexpr const char* kBoldFile = "NanumGothicBold.ttf";
 // Past this many distinct lines the measurement cache starts over; a frame measures far fewer.
 constexpr std::size_t kMaxMeasured = 8192;
 
+// Loaded into every face when the fonts start. Opening a face takes about 0.3 ms and
+// each glyph's first use (hinted by FreeType) about 30 us, so a new face or a new line
+// of text in the middle of play would cost that frame up to a millisecond.
+constexpr const char* kWarmGlyphs =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 int utf8_length(std::string_view s) {
     int n = 0;
     for (unsigned char ch : s) {
@@ -75,6 +81,10 @@ Fonts::Fonts() {
     }
     ttf_ready_ = true;
     sizes_.reserve(1024);
+    for (int n = 0; n < font_count; ++n) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = font(n)) TTF_SizeUTF8(f, kWarmGlyphs, &w, &h);
+    }
 }
 
 bool Fonts::available() { return font(0) != nullptr; }

@@ -21,7 +21,8 @@ namespace zembo {
 std::string find_font_file(std::string_view file_name);
 
 // Nanum Gothic (its bold face where the font table asks) at every font number's size,
-// opened on first use and kept for the life of the process.
+// all opened, with their printable ASCII glyphs loaded, when the fonts are first reached,
+// and kept for the life of the process.
 class Fonts {
 public:
     static Fonts& shared();
