@@ -2,7 +2,8 @@
 // a stage from 140 on (all seven kinds, five ground monsters a phase), the boss
 // called at once so the cap is six phases' worth (30), fliers and their bombs, the
 // hero fighting and collecting, every frame stepped and drawn on the null canvas.
-// The hero and the boss are kept alive, so the run ends as the clock runs out.
+// The hero and the boss are kept alive, so the run ends as the clock runs out. A second
+// run plays the sounds, as a player hears them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,11 +27,15 @@ namespace {
 
 constexpr int kRunFrames = 90 * 60;
 
-void BM_StageRunLargestCap(benchmark::State& state) {
+// With `sound`, the game plays its sounds into a null sink, each synthesised before the
+// run as the window does at start-up.
+void run_stage(benchmark::State& state, bool sound) {
     FakeServices fake;
     NullAudioSink audio;
     AudioSink* saved_sink = audio_sink();
     set_audio_sink(&audio);
+    if (sound)
+        for (const SoundInfo& info : sound_catalogue()) sound_find(info.name);
     NullCanvas canvas;
     bench::FrameTimes times;
     double busiest_ms = 0, total_ms = 0, busiest_at = 0, busiest_after_first_second = 0;
@@ -38,10 +43,10 @@ void BM_StageRunLargestCap(benchmark::State& state) {
     for (auto _ : state) {
         global_set_defaults("en");
         global.stage_number = 150;
-        global.sound_bolean = 0;
+        global.sound_bolean = sound ? 1 : 0;
         Runtime rt;
         rng().set_seed(150);
-        rt.start("STAGE");
+        times.start(rt, "STAGE");
         main_ui_control* c = rt.room().first<main_ui_control>();
         if (!c) {
             state.SkipWithError("no run controller in STAGE");
@@ -87,9 +92,14 @@ void BM_StageRunLargestCap(benchmark::State& state) {
     state.counters["frames_per_run"] = run_frames / static_cast<double>(std::max<long long>(1, state.iterations()));
     state.counters["most_ground"] = most_ground;
     state.counters["most_instances"] = most_instances;
-    state.SetLabel("5400 frames, step + draw on the null canvas");
+    state.SetLabel(sound ? "5400 frames, step + draw, sounds played" : "5400 frames, step + draw on the null canvas");
 }
+
+void BM_StageRunLargestCap(benchmark::State& state) { run_stage(state, false); }
 BENCHMARK(BM_StageRunLargestCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StageRunSoundOn(benchmark::State& state) { run_stage(state, true); }
+BENCHMARK(BM_StageRunSoundOn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

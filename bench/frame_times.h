@@ -39,19 +39,33 @@ public:
         std::vector<Frame> first;   // the first frame of each visit
     };
 
+    // Enters the first room, timed: its set-up counts in that room's first frame, as a
+    // room change's does.
+    void start(Runtime& rt, const std::string& room) {
+        const double c0 = thread_cpu_ms(), w0 = wall_ms();
+        rt.start(room);
+        start_cpu_ = thread_cpu_ms() - c0;
+        start_wall_ = wall_ms() - w0;
+    }
+
     // Steps and draws one frame of rt, timed. A runtime's first frame, and a frame that
     // enters another room, count as the room's first.
     void frame(Runtime& rt, Canvas& canvas) {
         const double c0 = thread_cpu_ms(), w0 = wall_ms();
         rt.frame();
         rt.draw(canvas);
-        const double cpu = thread_cpu_ms() - c0, wall = wall_ms() - w0;
+        double cpu = thread_cpu_ms() - c0, wall = wall_ms() - w0;
         const Room* room = &rt.room();
         if (rt.frame_count() <= 1 || room != room_ || rt.room().name() != name_) {
             room_ = room;
             name_ = rt.room().name();
             at_ = 0;
+            if (rt.frame_count() <= 1) {
+                cpu += start_cpu_;
+                wall += start_wall_;
+            }
         }
+        start_cpu_ = start_wall_ = 0;
         RoomTimes& t = rooms_[name_];
         last_ = Frame{cpu, wall, at_};
         (at_ == 0 ? t.first : t.frames).push_back(last_);
@@ -133,6 +147,7 @@ private:
     std::string name_;
     long long at_ = 0;
     Frame last_;
+    double start_cpu_ = 0, start_wall_ = 0;
 };
 
 }  // namespace zembo::bench
