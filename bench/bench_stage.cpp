@@ -3,7 +3,8 @@
 // called at once so the cap is six phases' worth (30), fliers and their bombs, the
 // hero fighting and collecting, every frame stepped and drawn on the null canvas.
 // The hero and the boss are kept alive, so the run ends as the clock runs out. A second
-// run plays the sounds, as a player hears them.
+// run plays the sounds, as a player hears them. Three seconds of the result panel follow,
+// in the per-frame times only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ using namespace zembo;
 namespace {
 
 constexpr int kRunFrames = 90 * 60;
+constexpr int kResultFrames = 180;
 
 // With `sound`, the game plays its sounds into a null sink, each synthesised before the
 // run as the window does at start-up.
@@ -82,6 +84,10 @@ void run_stage(benchmark::State& state, bool sound) {
         total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_start).count();
         run_frames += frames;
         if (global.game_failed != 1) state.SkipWithError("the run did not end with the clock");
+        // The result panel comes up and settles; in the frame times only.
+        state.PauseTiming();
+        for (int f = 0; f < kResultFrames; ++f) times.frame(rt, canvas);
+        state.ResumeTiming();
     }
     set_audio_sink(saved_sink);
     times.report(state);
