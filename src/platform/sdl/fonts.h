@@ -47,6 +47,8 @@ private:
 
     std::string regular_path_;
     std::string bold_path_;
+    std::string regular_data_;  // the files' bytes, which the faces read for the life of the process
+    std::string bold_data_;     // empty when the bold face is the regular file
     bool ttf_ready_ = false;
     TTF_Font* fonts_[font_count] = {};
     bool tried_[font_count] = {};
