@@ -5,14 +5,13 @@
 
 #include <string>
 
+#include "bench_device.h"
+#include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
-#include "frame_times.h"
 #include "platform/headless/null_canvas.h"
-#include "platform/services.h"
 
 using namespace zembo;
 
@@ -21,10 +20,7 @@ namespace {
 constexpr int kFramesPerRoom = 5 * 60;
 
 void BM_EveryRoomIdle(benchmark::State& state) {
-    FakeServices fake;
-    NullAudioSink audio;
-    AudioSink* saved_sink = audio_sink();
-    set_audio_sink(&audio);
+    bench::BenchDevice device;
     NullCanvas canvas;
     bench::FrameTimes times;
     for (auto _ : state) {
@@ -37,7 +33,6 @@ void BM_EveryRoomIdle(benchmark::State& state) {
             for (int f = 0; f < kFramesPerRoom && !rt.ended(); ++f) times.frame(rt, canvas);
         }
     }
-    set_audio_sink(saved_sink);
     times.report(state);
     state.SetLabel("each room 300 frames from a fresh record");
 }

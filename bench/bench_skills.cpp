@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_device.h"
 #include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
@@ -93,10 +94,7 @@ std::unique_ptr<Runtime> build_scene(NullCanvas& canvas) {
 }
 
 void BM_BusiestSkillFrame(benchmark::State& state) {
-    FakeServices fake;
-    NullAudioSink audio;
-    AudioSink* saved_sink = audio_sink();
-    set_audio_sink(&audio);
+    bench::BenchDevice device;
     NullCanvas canvas;
     std::unique_ptr<Runtime> rt = build_scene(canvas);
     int in_scene = 0;
@@ -133,7 +131,6 @@ void BM_BusiestSkillFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     rt.reset();
-    set_audio_sink(saved_sink);
     times.report(state);
     if (!times.rooms().empty()) {
         const auto s = bench::FrameTimes::stats(times.rooms().begin()->second);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench_device.h"
 #include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
@@ -32,10 +33,7 @@ constexpr int kResultFrames = 180;
 // With `sound`, the game plays its sounds into a null sink, each synthesised before the
 // run as the window does at start-up.
 void run_stage(benchmark::State& state, bool sound) {
-    FakeServices fake;
-    NullAudioSink audio;
-    AudioSink* saved_sink = audio_sink();
-    set_audio_sink(&audio);
+    bench::BenchDevice device;
     if (sound)
         for (const SoundInfo& info : sound_catalogue()) sound_find(info.name);
     NullCanvas canvas;
@@ -89,7 +87,6 @@ void run_stage(benchmark::State& state, bool sound) {
         for (int f = 0; f < kResultFrames; ++f) times.frame(rt, canvas);
         state.ResumeTiming();
     }
-    set_audio_sink(saved_sink);
     times.report(state);
     state.counters["busiest_frame_ms"] = busiest_ms;
     state.counters["busiest_frame_at"] = busiest_at;
