@@ -1,6 +1,7 @@
 // 1,000 moving instances with collisions, stepped and drawn on the null canvas.
 #include <benchmark/benchmark.h>
 
+#include "frame_times.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -58,10 +59,10 @@ void BM_ThousandMovers(benchmark::State& state) {
     for (int i = 0; i < 900; ++i) rt.room().create<b_ball>(rng().random(1280), rng().random(720));
     for (int i = 0; i < 100; ++i) rt.room().create<b_wall>(rng().random(1280), rng().random(720));
     NullCanvas canvas;
-    for (auto _ : state) {
-        rt.frame();
-        rt.draw(canvas);
-    }
+    bench::FrameTimes times;
+    times.adopt(rt);
+    for (auto _ : state) times.frame(rt, canvas);
+    times.report(state);
     state.SetLabel("1000 instances, step + draw per iteration");
 }
 BENCHMARK(BM_ThousandMovers)->Unit(benchmark::kMicrosecond);

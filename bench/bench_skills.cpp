@@ -8,10 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench_device.h"
+#include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
 #include "engine/particles.h"
@@ -93,32 +94,27 @@ std::unique_ptr<Runtime> build_scene(NullCanvas& canvas) {
 }
 
 void BM_BusiestSkillFrame(benchmark::State& state) {
-    FakeServices fake;
-    NullAudioSink audio;
-    AudioSink* saved_sink = audio_sink();
-    set_audio_sink(&audio);
+    bench::BenchDevice device;
     NullCanvas canvas;
     std::unique_ptr<Runtime> rt = build_scene(canvas);
     int in_scene = 0;
-    std::vector<double> frame_ms;
+    bench::FrameTimes times;
+    times.adopt(*rt);
     int most_instances = 0, most_particles = 0, least_skills = 100, least_shots = 100, least_monsters = 1000, least_bosses = 1000;
     for (auto _ : state) {
         if (in_scene == kSceneFrames) {
             state.PauseTiming();
             rt.reset();
             rt = build_scene(canvas);
+            times.adopt(*rt);
             in_scene = 0;
             state.ResumeTiming();
         }
         Room& r = rt->room();
         keep_alive(r);
-        const auto t0 = std::chrono::steady_clock::now();
-        rt->frame();
-        rt->draw(canvas);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        times.frame(*rt, canvas);
         ++in_scene;
         state.PauseTiming();
-        frame_ms.push_back(ms);
         Room& now = rt->room();
         most_instances = std::max(most_instances, static_cast<int>(now.all().size()));
         most_particles = std::max(most_particles, rt->particles().particle_count());
@@ -135,14 +131,13 @@ void BM_BusiestSkillFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     rt.reset();
-    set_audio_sink(saved_sink);
-    std::sort(frame_ms.begin(), frame_ms.end());
-    const auto pct = [&](double p) {
-        return frame_ms.empty() ? 0.0 : frame_ms[static_cast<std::size_t>(p * (frame_ms.size() - 1))];
-    };
-    state.counters["median_frame_ms"] = pct(0.5);
-    state.counters["p99_frame_ms"] = pct(0.99);
-    state.counters["busiest_frame_ms"] = pct(1.0);
+    times.report(state);
+    if (!times.rooms().empty()) {
+        const auto s = bench::FrameTimes::stats(times.rooms().begin()->second);
+        state.counters["median_frame_ms"] = s.wall_p50;
+        state.counters["p99_frame_ms"] = s.wall_p99;
+        state.counters["busiest_frame_ms"] = s.wall_max;
+    }
     state.counters["fewest_pet_shots"] = least_shots;
     state.counters["fewest_monsters"] = least_monsters;
     state.counters["fewest_bosses"] = least_bosses;

@@ -2,12 +2,16 @@
 // a stage from 140 on (all seven kinds, five ground monsters a phase), the boss
 // called at once so the cap is six phases' worth (30), fliers and their bombs, the
 // hero fighting and collecting, every frame stepped and drawn on the null canvas.
-// The hero and the boss are kept alive, so the run ends as the clock runs out.
+// The hero and the boss are kept alive, so the run ends as the clock runs out. A second
+// run plays the sounds, as a player hears them. Three seconds of the result panel follow,
+// in the per-frame times only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "bench_device.h"
+#include "frame_times.h"
 #include "core/global.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -24,22 +28,25 @@ using namespace zembo;
 namespace {
 
 constexpr int kRunFrames = 90 * 60;
+constexpr int kResultFrames = 180;
 
-void BM_StageRunLargestCap(benchmark::State& state) {
-    FakeServices fake;
-    NullAudioSink audio;
-    AudioSink* saved_sink = audio_sink();
-    set_audio_sink(&audio);
+// With `sound`, the game plays its sounds into a null sink, each synthesised before the
+// run as the window does at start-up.
+void run_stage(benchmark::State& state, bool sound) {
+    bench::BenchDevice device;
+    if (sound)
+        for (const SoundInfo& info : sound_catalogue()) sound_find(info.name);
     NullCanvas canvas;
+    bench::FrameTimes times;
     double busiest_ms = 0, total_ms = 0, busiest_at = 0, busiest_after_first_second = 0;
     int most_ground = 0, most_instances = 0, run_frames = 0;
     for (auto _ : state) {
         global_set_defaults("en");
         global.stage_number = 150;
-        global.sound_bolean = 0;
+        global.sound_bolean = sound ? 1 : 0;
         Runtime rt;
         rng().set_seed(150);
-        rt.start("STAGE");
+        times.start(rt, "STAGE");
         main_ui_control* c = rt.room().first<main_ui_control>();
         if (!c) {
             state.SkipWithError("no run controller in STAGE");
@@ -61,10 +68,8 @@ void BM_StageRunLargestCap(benchmark::State& state) {
                 rt.input().key_down(right ? Key::D : Key::A);
             }
             r.each<stage_boss>([](stage_boss& b) { b.enemy_health = std::max(b.enemy_health, 1e9); });
-            const auto t0 = std::chrono::steady_clock::now();
-            rt.frame();
-            rt.draw(canvas);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            times.frame(rt, canvas);
+            const double ms = times.last().wall_ms;
             if (ms > busiest_ms) {
                 busiest_ms = ms;
                 busiest_at = f;
@@ -77,8 +82,12 @@ void BM_StageRunLargestCap(benchmark::State& state) {
         total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_start).count();
         run_frames += frames;
         if (global.game_failed != 1) state.SkipWithError("the run did not end with the clock");
+        // The result panel comes up and settles; in the frame times only.
+        state.PauseTiming();
+        for (int f = 0; f < kResultFrames; ++f) times.frame(rt, canvas);
+        state.ResumeTiming();
     }
-    set_audio_sink(saved_sink);
+    times.report(state);
     state.counters["busiest_frame_ms"] = busiest_ms;
     state.counters["busiest_frame_at"] = busiest_at;
     state.counters["busiest_after_1s_ms"] = busiest_after_first_second;
@@ -86,9 +95,14 @@ void BM_StageRunLargestCap(benchmark::State& state) {
     state.counters["frames_per_run"] = run_frames / static_cast<double>(std::max<long long>(1, state.iterations()));
     state.counters["most_ground"] = most_ground;
     state.counters["most_instances"] = most_instances;
-    state.SetLabel("5400 frames, step + draw on the null canvas");
+    state.SetLabel(sound ? "5400 frames, step + draw, sounds played" : "5400 frames, step + draw on the null canvas");
 }
+
+void BM_StageRunLargestCap(benchmark::State& state) { run_stage(state, false); }
 BENCHMARK(BM_StageRunLargestCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StageRunSoundOn(benchmark::State& state) { run_stage(state, true); }
+BENCHMARK(BM_StageRunSoundOn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

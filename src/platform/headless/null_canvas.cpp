@@ -23,6 +23,8 @@ private:
 
 }  // namespace
 
+NullCanvas::NullCanvas() { Fonts::shared(); }
+
 void NullCanvas::rectangle(double, double, double, double, bool) { ++calls_; }
 void NullCanvas::rectangle_colour(double, double, double, double, Colour, Colour, Colour, Colour, bool) {
     ++calls_;

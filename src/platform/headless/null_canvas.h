@@ -11,6 +11,9 @@ namespace zembo {
 
 class NullCanvas : public Canvas {
 public:
+    // Opens the fonts now, so no room's frame pays for it.
+    NullCanvas();
+
     void rectangle(double x1, double y1, double x2, double y2, bool outline) override;
     void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2, Colour c3, Colour c4,
                           bool outline) override;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace zembo {
@@ -19,6 +20,12 @@ constexpr const char* kBoldFile = "NanumGothicBold.ttf";
 // Past this many distinct lines the measurement cache starts over; a frame measures far fewer.
 constexpr std::size_t kMaxMeasured = 8192;
 
+// Loaded into every face when the fonts start. Opening a face takes about 0.3 ms and
+// each glyph's first use (hinted by FreeType) about 30 us, so a new face or a new line
+// of text in the middle of play would cost that frame up to a millisecond.
+constexpr const char* kWarmGlyphs =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 int utf8_length(std::string_view s) {
     int n = 0;
     for (unsigned char ch : s) {
@@ -28,6 +35,16 @@ int utf8_length(std::string_view s) {
 }
 
 int clamp_font(int number) { return number < 0 || number >= font_count ? 0 : number; }
+
+// The whole file, or empty when it cannot be read.
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string data(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) return {};
+    return data;
+}
 
 }  // namespace
 
@@ -75,6 +92,13 @@ Fonts::Fonts() {
     }
     ttf_ready_ = true;
     sizes_.reserve(1024);
+    // Faces read from memory: FreeType then loads a glyph without seeking and reading the file.
+    regular_data_ = read_file(regular_path_);
+    if (bold_path_ != regular_path_) bold_data_ = read_file(bold_path_);
+    for (int n = 0; n < font_count; ++n) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = font(n)) TTF_SizeUTF8(f, kWarmGlyphs, &w, &h);
+    }
 }
 
 bool Fonts::available() { return font(0) != nullptr; }
@@ -85,8 +109,12 @@ TTF_Font* Fonts::font(int number) {
         tried_[n] = true;
         if (ttf_ready_) {
             const FontInfo& info = font_info(n);
-            const std::string& path = info.bold ? bold_path_ : regular_path_;
-            fonts_[n] = TTF_OpenFont(path.c_str(), info.size);
+            const bool own_bold = info.bold && bold_path_ != regular_path_;
+            const std::string& path = own_bold ? bold_path_ : regular_path_;
+            const std::string& data = own_bold ? bold_data_ : regular_data_;
+            fonts_[n] = data.empty() ? TTF_OpenFont(path.c_str(), info.size)
+                                     : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())),
+                                                      1, info.size);
             if (fonts_[n] == nullptr) {
                 std::fprintf(stderr, "zembo: font %d (%s) did not open: %s\n", n, path.c_str(), TTF_GetError());
             }

@@ -21,7 +21,8 @@ namespace zembo {
 std::string find_font_file(std::string_view file_name);
 
 // Nanum Gothic (its bold face where the font table asks) at every font number's size,
-// opened on first use and kept for the life of the process.
+// all opened, with their printable ASCII glyphs loaded, when the fonts are first reached,
+// and kept for the life of the process.
 class Fonts {
 public:
     static Fonts& shared();
@@ -46,6 +47,8 @@ private:
 
     std::string regular_path_;
     std::string bold_path_;
+    std::string regular_data_;  // the files' bytes, which the faces read for the life of the process
+    std::string bold_data_;     // empty when the bold face is the regular file
     bool ttf_ready_ = false;
     TTF_Font* fonts_[font_count] = {};
     bool tried_[font_count] = {};

@@ -152,6 +152,9 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
     }
     SdlAudioSink audio;
     set_audio_sink(&audio);
+    // Synthesised now, not on first play inside a frame (an effect 0.1-3.5 ms, the boss
+    // song 16 ms); about 0.1 s at start-up.
+    for (const SoundInfo& info : sound_catalogue()) sound_find(info.name);
     if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
 
     DialogOverlay overlay;
