@@ -4,7 +4,9 @@
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
 #include "core/lobby_control.h"
+#include "engine/gml.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/runtime.h"
 
 namespace zembo {
@@ -21,6 +23,35 @@ public:
 };
 
 }  // namespace
+
+void panel_label_look(obj_ui_label& l, Colour colour, int font) {
+    l.uiVisible = 1;
+    l.uiAnimated = 1;
+    l.uiDrawBackColor = 0;
+    l.uiTextColor = colour;
+    l.uiDrawOutlines = 2;
+    l.uiDrawShadows = 3;
+    l.uiBackColor2 = colour::black;
+    l.uiAlign = 0;
+    l.uiAlignV = 1;
+    l.uiFont = font;
+    l.alp = 1;
+    l.fade_spd = 0;
+}
+
+double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y, double height, double width,
+                         const std::string& caption, int selected, std::string_view picture) {
+    c.set_colour(colour::white);
+    const bool chosen = selected == 1;
+    const double size = chosen ? look.big : look.small;
+    if (const Sprite* s = sprite_find(picture)) {
+        c.sprite(picture, 0, x + (chosen ? look.big_dx : look.small_dx), y + (chosen ? look.big_dy : look.small_dy),
+                 size / s->width, size / s->height);
+    }
+    c.set_colour(chosen ? kChosenOrange : colour::white);
+    c.text(x + gml_div(width, 2), y + height - 30, caption);
+    return width;
+}
 
 bool economy_korean() { return global.language == "ko"; }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas.h"
 #include "engine/room.h"
+#include "ui/obj_ui_label.h"
 
 namespace zembo {
 
@@ -29,5 +31,22 @@ RoomDef economy_menu_room(const char* name, const char* title_ko, const char* ti
 
 // The device language is Korean.
 bool economy_korean();
+
+// The look the list screens give their floating panel labels: shown, animated, no
+// background, two outline and three shadow passes in black, left-aligned, vertically
+// centred, and kept until the room ends (life 1, no fading).
+void panel_label_look(obj_ui_label& l, Colour colour, int font);
+
+// A list cell with a picture and a caption: the picture stretched to a square of `big`
+// pixels at (x + big_dx, y + big_dy) when selected, else of `small`; the caption at (x + width div 2, y + height - 30), orange when selected, else white.
+struct PictureCell {
+    double big, big_dx, big_dy;        // selected: size and corner offset
+    double small, small_dx, small_dy;  // the others
+};
+double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y, double height, double width,
+                         const std::string& caption, int selected, std::string_view picture);
+
+// The orange of chosen captions and the level label.
+inline constexpr Colour kChosenOrange = make_colour_rgb(255, 160, 64);
 
 }  // namespace zembo
