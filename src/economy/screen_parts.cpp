@@ -53,6 +53,8 @@ double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y,
     return width;
 }
 
+std::string fixed_ticket_text() { return num_text(global.ticket) + "  /  7"; }
+
 bool economy_korean() { return global.language == "ko"; }
 
 RoomDef economy_menu_room(const char* name, const char* title_ko, const char* title_en) {

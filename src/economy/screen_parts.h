@@ -29,6 +29,9 @@ inline constexpr const char* kEggIconSprite = "spr_price_egg";
 // Backdrop, title, global_farm_object, the resource bar, and the back key to the lobby.
 RoomDef economy_menu_room(const char* name, const char* title_ko, const char* title_en);
 
+// The ticket counter as these screens write it: the tickets and "  /  7".
+std::string fixed_ticket_text();
+
 // The device language is Korean.
 bool economy_korean();
 

@@ -108,7 +108,12 @@ void SKILL_ROOM_CONTROL::make_labels() {
     if (!ui_skill_info.get()) ui_skill_info = r.create<obj_ui_label>(kInfoX, kInfoY);
 }
 
-void SKILL_ROOM_CONTROL::room_start() { make_labels(); }
+void SKILL_ROOM_CONTROL::room_start() {
+    make_labels();
+    // The captions follow the language of this visit.
+    if (ui_listbox_horz* s = find_list_strip(room()))
+        for (int k = 0; k < s->cell_count(); ++k) s->items[static_cast<std::size_t>(k)] = skill_list_caption(k);
+}
 
 void SKILL_ROOM_CONTROL::step() {
     // Until the first choice the labels keep their short default life; then they come back.

@@ -122,14 +122,22 @@ void skill_lock(Canvas& c, int, double w, double h) {
 
 // ---------------------------------------------------------------- the shop's exchanges (200 x 200)
 
+// A heap of coins, `rows` high, the top row smallest; the big exchange adds a chest.
+template <int Rows>
 void shop_gold(Canvas& c, int, double w, double h) {
-    card_frame(c, w, h, rgb(150, 100, 20), rgb(255, 226, 140));
+    card_frame(c, w, h, Rows > 3 ? rgb(170, 70, 20) : rgb(150, 100, 20), rgb(255, 226, 140));
     glow(c, w / 2, h / 2, w * 0.45, kGold, 0.5);
-    // A heap of coins: three rows, the top one smallest.
-    const double r = w * 0.11;
-    for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 4 - row; ++i)
-            coin(c, w / 2 + (i - (3 - row) / 2.0) * r * 1.7, h * 0.72 - row * r * 1.4, r);
+    if (Rows > 3) {
+        c.round_rect_colour(w * 0.16, h * 0.5, w * 0.84, h * 0.86, 8, rgb(170, 100, 40), rgb(90, 44, 10), false);
+        c.set_colour(kGold);
+        c.rectangle(w * 0.16, h * 0.62, w * 0.84, h * 0.66, false);
+        c.round_rect_colour(w * 0.45, h * 0.58, w * 0.55, h * 0.7, 3, kGoldLight, kGoldDark, false);
+    }
+    const double r = w * (Rows > 3 ? 0.09 : 0.11);
+    const double base = Rows > 3 ? h * 0.46 : h * 0.72;
+    for (int row = 0; row < Rows; ++row)
+        for (int i = 0; i < Rows + 1 - row; ++i)
+            coin(c, w / 2 + (i - (Rows - row) / 2.0) * r * 1.7, base - row * r * 1.4 + (Rows > 3 ? r * 2.8 : 0), r);
     egg(c, w * 0.8, h * 0.24, w * 0.16);
 }
 
@@ -243,7 +251,8 @@ const CardSet<0, 1, 2, 3, 4, 5, 6> s_skill_cards;
 const SpriteEntry s_art[] = {
     SpriteEntry{Sprite{kGoldIconSprite, 40, 40, 0, 0, 1, {}, price_gold}},
     SpriteEntry{Sprite{kEggIconSprite, 40, 40, 0, 0, 1, {}, price_egg}},
-    SpriteEntry{Sprite{"spr_shop_gold", 200, 200, 0, 0, 1, {}, shop_gold}},
+    SpriteEntry{Sprite{"spr_shop_gold", 200, 200, 0, 0, 1, {}, shop_gold<3>}},
+    SpriteEntry{Sprite{"spr_shop_gold_big", 200, 200, 0, 0, 1, {}, shop_gold<4>}},
     SpriteEntry{Sprite{"spr_shop_catnip", 200, 200, 0, 0, 1, {}, shop_catnip}},
     SpriteEntry{Sprite{"spr_upgrade_card", 340, 560, 0, 0, 1, {}, upgrade_card}},
     SpriteEntry{Sprite{"spr_upgrade_attack", 160, 160, 0, 0, 1, {}, upgrade_attack}},

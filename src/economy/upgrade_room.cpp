@@ -35,7 +35,7 @@ void refresh_wallet_counters() {
     Room& r = runtime().room();
     r.set<ui_gold>(&ui_gold::uiSetScore, global.gold);
     r.set<ui_egg>(&ui_egg::uiSetScore, global.egg);
-    r.set<ui_ticket>(&ui_ticket::uiTextValue, num_text(global.ticket) + "  /  7");
+    r.set<ui_ticket>(&ui_ticket::uiTextValue, fixed_ticket_text());
 }
 
 }  // namespace
