@@ -163,18 +163,9 @@ RoomDef premium_shop() {
     // The BUY button rides with the panel, placed as far below its raised place as the panel starts.
     const double rise = (d.height + 10) - (d.height - l.panel_h);
     d.place<ui_button>(kBuyX, kBuyY + rise, [](ui_button& b) {
-        anchor_to_list_panel(b);
-        b.set_size(200, 90);
-        b.uiControlName = kShopBuyName;
-        b.uiEventObject = PREMIUM_SHOP_CONTROL::kind_info();
+        panel_button(b, kShopBuyName, PREMIUM_SHOP_CONTROL::kind_info(), 200, 90, make_colour_rgb(255, 176, 60),
+                     make_colour_rgb(190, 90, 10), make_colour_rgb(130, 60, 6));
         b.uiTextValue = "BUY";
-        b.uiFont = 2;
-        b.uiTextColor = colour::white;
-        b.uiBackColor = make_colour_rgb(255, 176, 60);
-        b.uiBackColor2 = make_colour_rgb(190, 90, 10);
-        b.uiDownColor = make_colour_rgb(130, 60, 6);
-        b.uiAlign = 1;
-        b.uiAlignV = 1;
     });
     return d;
 }

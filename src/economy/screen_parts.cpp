@@ -4,6 +4,7 @@
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
 #include "core/lobby_control.h"
+#include "economy/list_screen.h"
 #include "engine/gml.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
@@ -51,6 +52,21 @@ double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y,
     c.set_colour(chosen ? kChosenOrange : colour::white);
     c.text(x + gml_div(width, 2), y + height - 30, caption);
     return width;
+}
+
+void panel_button(ui_button& b, const char* name, const KindInfo& owner, double w, double h, Colour face,
+                  Colour edge, Colour down) {
+    anchor_to_list_panel(b);
+    b.set_size(w, h);
+    b.uiControlName = name;
+    b.uiEventObject = owner;
+    b.uiFont = 2;
+    b.uiTextColor = colour::white;
+    b.uiBackColor = face;
+    b.uiBackColor2 = edge;
+    b.uiDownColor = down;
+    b.uiAlign = 1;
+    b.uiAlignV = 1;
 }
 
 std::string fixed_ticket_text() { return num_text(global.ticket) + "  /  7"; }

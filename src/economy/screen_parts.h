@@ -9,6 +9,7 @@
 #include "engine/canvas.h"
 #include "engine/room.h"
 #include "ui/obj_ui_label.h"
+#include "ui/ui_button.h"
 
 namespace zembo {
 
@@ -48,6 +49,11 @@ struct PictureCell {
 };
 double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y, double height, double width,
                          const std::string& caption, int selected, std::string_view picture);
+
+// A list screen's panel button: anchored to the panel, reporting `name` to `owner`,
+// a white caption on a two-colour face.
+void panel_button(ui_button& b, const char* name, const KindInfo& owner, double w, double h, Colour face,
+                  Colour edge, Colour down);
 
 // The orange of chosen captions and the level label.
 inline constexpr Colour kChosenOrange = make_colour_rgb(255, 160, 64);

@@ -1,6 +1,7 @@
 #include "economy/skill_room.h"
 
 #include "core/global.h"
+#include "core/lobby_control.h"
 #include "economy/screen_parts.h"
 #include "economy/skill_table.h"
 #include "engine/gml.h"
@@ -182,7 +183,14 @@ void SKILL_ROOM_CONTROL::refresh_after_buy(int k) {
 void SKILL_ROOM_CONTROL::user_event(int n, Instance* other) {
     if (n != 0 || !other) return;
     const std::string* name = other->control_name();
-    if (name && *name == kSkillButtonName) SKILL_BUY(screen_.choice(room()));
+    if (!name) return;
+    if (*name == kSkillButtonName) SKILL_BUY(screen_.choice(room()));
+    // No control of this room carries these two names.
+    if (*name == "lobby") {
+        if (global.sound_bolean == 1) audio_play_sound("sound_button");
+        runtime().room_goto(kLobbyRoomName);
+    }
+    if (*name == "shop") runtime().room_goto("SHOP_ROOM");
 }
 
 // ---------------------------------------------------------------- the list
@@ -234,17 +242,8 @@ RoomDef skill_room() {
         l.depth = -80;
     });
     d.place<ui_button>(kButtonX, kButtonY + kPanelRise, [](ui_button& b) {
-        anchor_to_list_panel(b);
-        b.set_size(kButtonW, kButtonH);
-        b.uiControlName = kSkillButtonName;
-        b.uiEventObject = SKILL_ROOM_CONTROL::kind_info();
-        b.uiFont = 2;
-        b.uiTextColor = colour::white;
-        b.uiBackColor = make_colour_rgb(120, 230, 110);
-        b.uiBackColor2 = make_colour_rgb(30, 140, 50);
-        b.uiDownColor = make_colour_rgb(20, 90, 30);
-        b.uiAlign = 1;
-        b.uiAlignV = 1;
+        panel_button(b, kSkillButtonName, SKILL_ROOM_CONTROL::kind_info(), kButtonW, kButtonH,
+                     make_colour_rgb(120, 230, 110), make_colour_rgb(30, 140, 50), make_colour_rgb(20, 90, 30));
     });
     return d;
 }

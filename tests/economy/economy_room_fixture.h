@@ -42,6 +42,17 @@ protected:
         rt().input().release(0, x, y);
         frames(settle);
     }
+    // A horizontal drag from x0 to x1 in steps of 20 pixels, then `settle` frames.
+    void drag(double x0, double x1, double y, int settle = 60) {
+        rt().input().press(0, x0, y);
+        frames(1);
+        for (double x = x0 - 20; x >= x1; x -= 20) {
+            rt().input().move(0, x, y);
+            frames(1);
+        }
+        rt().input().release(0, x1, y);
+        frames(settle);
+    }
     void tap(const std::string& name, int settle = 3) {
         ui_defaults* c = control(name);
         ASSERT_NE(c, nullptr) << name;

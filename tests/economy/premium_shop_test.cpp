@@ -102,14 +102,7 @@ TEST_F(PremiumShopTest, ThePanelStaysUpOnceRaised) {
     const double below = room().height + 10;
     EXPECT_EQ(panel().y, below);
     // A drag that chose nothing raises nothing and shows nothing.
-    rt().input().press(0, 600, 230);
-    frames(1);
-    for (int x = 590; x >= 460; x -= 20) {
-        rt().input().move(0, x, 230);
-        frames(1);
-    }
-    rt().input().release(0, 460, 230);
-    frames(60);
+    drag(600, 460, 230);
     EXPECT_EQ(strip().itemindex, -1);
     EXPECT_EQ(panel().y, below);
     global.egg = 99;

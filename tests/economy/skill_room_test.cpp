@@ -221,14 +221,7 @@ TEST_F(SkillRoomTest, PanelRisesOnAChoiceAndFallsOnABackgroundRelease) {
 }
 
 TEST_F(SkillRoomTest, ADragThatChoosesNothingOpensTheLockedTexts) {
-    rt().input().press(0, 900, 230);
-    frames(1);
-    for (int x = 880; x >= 700; x -= 20) {
-        rt().input().move(0, x, 230);
-        frames(1);
-    }
-    rt().input().release(0, 700, 230);
-    frames(60);
+    drag(900, 700, 230);
     EXPECT_EQ(strip().itemindex, -1);
     EXPECT_NEAR(panel().y, room().height - panel().uiOrigHeight, 2);
     EXPECT_EQ(button_caption(), "LOCK");
