@@ -176,7 +176,7 @@ void place_card(RoomDef& d, int n) {
         i.set_size(40, 40);
         i.canfocus = 0;
     });
-    d.place<ui_label_score>(mid - 30, kCardTop + 374, [u](ui_label_score& l) {
+    d.place<ui_label_score>(mid - 30, kCardTop + 382, [u](ui_label_score& l) {
         text_label(l, 150, 32, 2, kValueText, 0);
         l.uiControlName = upgrade_price_counter_name(u);
         l.uiScoreLength = 5;
