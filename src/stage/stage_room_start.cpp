@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/obj_lobby_stickman.h"
+#include "economy/skill_table.h"
 #include "engine/gml.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
@@ -74,12 +75,7 @@ void bonus_run_jump() {
     runtime().room_goto(rooms[static_cast<std::size_t>(pick)]);
 }
 
-bool skill_hint_holds(const SkillHint& h) {
-    const double s = global.stage_number;
-    const bool stage_ok = h.or_equal ? s >= h.stage : s > h.stage;
-    return stage_ok && global.gold >= h.gold && global.egg >= h.eggs && global.total_productivity >= h.productivity &&
-           global.*(h.own_level) < 1;
-}
+bool skill_hint_holds(const SkillHint& h) { return skill_own_level(h.skill) < 1 && skill_learn_conditions_hold(h.skill); }
 
 std::string skill_hint_text(const SkillHint& h) { return korean() ? h.ko : h.en; }
 

@@ -31,29 +31,28 @@ void bonus_run_jump();
 
 // --- the skill hints
 
+// A hint shows while skill k is not learned (own level, without the pet's bonus) and
+// its learning conditions (the skill catalogue's) hold.
 struct SkillHint {
-    double Global::*own_level;  // the skill's own level, without the pet's bonus
-    double stage;               // the stage must be above this (or at least it, with or_equal)
-    bool or_equal;
-    double gold, eggs, productivity;  // at least
+    int skill;
     const char* ko;
     const char* en;
 };
 
 inline constexpr std::array<SkillHint, 5> kSkillHints{{
-    {&Global::skill_fireball, 1, false, 0, 0, 0,
+    {0,
      "불의 기운을 느낄 수 있습니다.#파이어볼 습득이 가능합니다.#스킬 메뉴에서 습득하세요",
      "Fireball acquisition is possible. Please learn the skill menu"},
-    {&Global::skill_storm, 5, true, 5000, 3, 0,
+    {1,
      "젬보에게서 폭풍의 기운이 느껴집니다.#썬더스톰 습득이 가능합니다.#스킬 메뉴에서 확인하세요",
      "Thunder Storm learning is possible. Please learn the skill menu"},
-    {&Global::skill_punch, 7, false, 20000, 5, 15,
+    {2,
      "자연스레 주먹이 불끈 쥐어집니다.#젬보의 주먹이 습득 가능합니다.#스킬 메뉴에서 확인하세요",
      "Bullet fist acquisition is possible. Please learn the skill menu"},
-    {&Global::skill_sword, 20, false, 70000, 7, 25,
+    {3,
      "엑스칼리버가 당신을 주인으로 인정 합니다.#엑스칼리버 습득이 가능합니다.#스킬 메뉴에서 확인하세요",
      "Excalibur acquisition is possible. Please learn the skill menu"},
-    {&Global::skill_blast, 30, false, 150000, 10, 100,
+    {4,
      "젬보의 손을 중심으로 에너지가 모입니다.#에너지 블라스트 습득이 가능합니다.#스킬 메뉴에서 확인하세요",
      "Energy Blast acquisition is possible. Please learn the skill menu"},
 }};
