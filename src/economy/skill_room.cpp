@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/lobby_control.h"
+#include "core/not_enough_gold.h"
 #include "economy/screen_parts.h"
 #include "economy/skill_table.h"
 #include "engine/gml.h"
