@@ -80,7 +80,6 @@ RoomDef wave_room() {
     return d;
 }
 
-const RoomEntry s_item_room([] { return with_back_key(menu_room("ITEM_ROOM", "젬보의유물", "ARTIFACT")); });
 const RoomEntry s_skill_room([] { return with_back_key(menu_room("SKILL_ROOM", "스킬", "SKILL")); });
 const RoomEntry s_upgrade_room([] { return with_back_key(menu_room("UPGRADE_ROOM", "업그레이드", "UPGRADE")); });
 const RoomEntry s_premium_shop([] { return with_back_key(menu_room("PREMIUM_SHOP", "상점", "SHOP")); });

@@ -18,6 +18,8 @@ T* find_named(Room& room, const char* name) {
 
 // The strip takes the touch before the controls under it.
 constexpr double kStripDepth = -60;
+// The panel is the back of the screen's controls.
+constexpr double kPanelDepth = 100;
 // The kit's eased glide may stop a pixel short of its target.
 constexpr double kGlideSlack = 2;
 
@@ -31,6 +33,7 @@ void place_list_screen(RoomDef& d, const ListScreenLayout& l, ListEntries entrie
         p.uiSpriteScale = 0;
         p.uiAniSpeed = l.panel_speed;
         p.uiDrawBackColor = 0;
+        p.depth = kPanelDepth;
     });
     d.place<ui_listbox_horz>(l.list_x, l.list_y, [l, entries = std::move(entries),
                                                   renderer = std::move(renderer)](ui_listbox_horz& s) {
