@@ -72,6 +72,7 @@ bool load_save(IniFile& ini) {
         ini.close();
     }
     normalise_loaded();
+    clamp_saved_ranges();
     TOTAL_ITEM();
     TOTAL_SKILL();
     return found;
