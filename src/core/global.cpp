@@ -98,6 +98,8 @@ void clamp_saved_ranges() {
         if (r.whole) v = std::floor(v);
         v = std::clamp(v, r.lo, r.hi);
     }
+    TOTAL_ITEM();
+    TOTAL_SKILL();
 }
 
 bool pet_sprite_valid(double sprite) {

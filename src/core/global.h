@@ -210,7 +210,7 @@ void TOTAL_SKILL();
 // Brings the loaded wallet, artifact, skill, hero-upgrade and pet fields into the
 // ranges the game works with (a negative pet bonus would make an attempt pay gold
 // out, a level of -10 a negative egg price): each is clamped, and levels and counts
-// are made whole. The save's loader calls it.
+// are made whole; the totals then follow. The start-up calls it after loading the save.
 void clamp_saved_ranges();
 
 // Whether a number names a pet sprite of the catalogue.

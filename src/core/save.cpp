@@ -72,7 +72,6 @@ bool load_save(IniFile& ini) {
         ini.close();
     }
     normalise_loaded();
-    clamp_saved_ranges();
     TOTAL_ITEM();
     TOTAL_SKILL();
     return found;

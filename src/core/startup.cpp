@@ -29,8 +29,10 @@ void global_var::game_start() {
 }
 
 void global_var::room_start() {
-    if (services().ini) load_save(*services().ini);
-    else {
+    if (services().ini) {
+        load_save(*services().ini);
+        clamp_saved_ranges();
+    } else {
         TOTAL_ITEM();
         TOTAL_SKILL();
     }

@@ -11,6 +11,7 @@
 #include "core/lobby_control.h"
 #include "core/obj_lobby_stickman.h"
 #include "core/save.h"
+#include "core/startup.h"
 #include "../core/core_room_fixture.h"
 #include "economy/artifact_table.h"
 #include "economy/economy.h"
@@ -495,13 +496,17 @@ TEST_F(ItemRoomTest, LoadingBringsEconomyAndPetFieldsIntoRange) {
     fake.ini.open(kSaveFileName);
     for (const Case& c : cases) fake.ini.write_real(kSaveSection, c.key, c.stored);
     fake.ini.close();
-    load_save(fake.ini);
+    // The next launch loads the file.
+    start(kStartRoom);
+    frames(3);
+    ASSERT_EQ(room().name(), kLobbyRoomName);
     for (const Case& c : cases) EXPECT_EQ(global_field_find(c.key)->number(global), c.loaded) << c.key;
+    EXPECT_EQ(global.item_total[0], 0);  // the totals follow the corrected levels
+    EXPECT_EQ(global.item_total[2], 100000);
     // An attempt then costs gold and can only take it.
     global.gold = 1e12;
-    global.item00 = 1;
-    TOTAL_ITEM();
-    enter();
+    tap(find_control("item"));
+    frames(2);
     choose(2);
     const double before = global.gold;
     press_button();
