@@ -154,14 +154,15 @@ RoomDef item_room() {
     l.list_w = 1200;
     l.list_h = 290;
     l.cell_width = kCellWidth;
-    l.font = korean() ? 1 : 10;
+    l.font = 1;
+    l.font_other = 10;
     l.panel_x = kPanelX;
     l.panel_w = kPanelW;
     l.panel_h = kPanelH;
     l.panel_sprite = "spr_item_panel";
     l.panel_speed = 0.1;
     l.hold = PanelHold::stays_up;
-    place_list_screen(d, l, catalogue_entries(), draw_item_cell);
+    place_list_screen(d, l, catalogue_entries, draw_item_cell);
 
     d.place<ui_image>(kIconX, on_panel(kEggsY), [](ui_image& i) {
         i.set_size(kRowH, kRowH);
@@ -481,7 +482,7 @@ void ITEM_ROOM_CONTROL::ITEM_INFO(int i) {
             show(r, kItemSuccessName, false);
         }
         if (info) {
-            apply_label_style(*info, label_style::info(korean() ? 1 : 10, colour::white));
+            apply_label_style(*info, label_style::info(korean() ? 0 : 10, colour::white));
             info->alp = 1;
             info->fade_spd = 0;
             info->uiAlign = 0;
@@ -503,7 +504,7 @@ void ITEM_ROOM_CONTROL::ITEM_INFO(int i) {
         l->uiTextValue = say("개발 방향 건의하기", "Proposition");
     }
     if (info) {
-        apply_label_style(*info, label_style::info(korean() ? 1 : 10, colour::white));
+        apply_label_style(*info, label_style::info(korean() ? 0 : 10, colour::white));
         info->alp = 1;
         info->fade_spd = 0;
         info->uiAlign = 0;

@@ -414,6 +414,8 @@ TEST_F(ItemRoomTest, PlaceholderButtonOpensTheRatingPromptEvenDuringACountdown) 
 TEST_F(ItemRoomTest, KoreanTextsOfTheRatingPromptAndTheDropDescriptions) {
     global.language = "ko";
     enter();
+    // The captions follow the language at the room's start, not at its definition.
+    EXPECT_EQ(find_list_strip(room())->items[0], "기름칠된 장화");
     choose(5);
     EXPECT_EQ(caption(), "획 득");
     EXPECT_NE(control().ui_race_info->uiTextValue.find("웨이브"), std::string::npos);  // its description
