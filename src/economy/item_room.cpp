@@ -84,6 +84,13 @@ void refresh_wallet(Room& r) {
     r.each<ui_egg>([](ui_egg& e) { e.uiSetScore = global.egg; });
 }
 
+// A floating label shown for good: the info style (left-aligned, a life without end).
+void show_for_good(obj_ui_label& l, int font, Colour c, const std::string& text) {
+    apply_label_style(l, label_style::info(font, c));
+    l.uiVisible = 1;
+    l.uiTextValue = text;
+}
+
 obj_ui_label* new_label(double x, double y) {
     Room& r = runtime().room();
     return r.create<obj_ui_label>(x, y);
@@ -432,15 +439,8 @@ void ITEM_ROOM_CONTROL::ITEM_COUNTDOWN() {
 }
 
 void ITEM_ROOM_CONTROL::show_level_label(double total, double bonus) {
-    obj_ui_label* l = ui_item_level.get();
-    if (!l) return;
-    apply_label_style(*l, label_style::info(7, kOrange));
-    l->alp = 1;
-    l->fade_spd = 0;
-    l->uiAlign = 0;
-    l->uiAlignV = 1;
-    l->uiVisible = 1;
-    l->uiTextValue = "+ " + num_text(total) + " (PET " + num_text(bonus) + ")";
+    if (obj_ui_label* l = ui_item_level.get())
+        show_for_good(*l, 7, kOrange, "+ " + num_text(total) + " (PET " + num_text(bonus) + ")");
 }
 
 void ITEM_ROOM_CONTROL::fill_panel(int i) {
@@ -481,14 +481,7 @@ void ITEM_ROOM_CONTROL::ITEM_INFO(int i) {
             show(r, kItemSuccessCaptionName, false);
             show(r, kItemSuccessName, false);
         }
-        if (info) {
-            apply_label_style(*info, label_style::info(korean() ? 0 : 10, colour::white));
-            info->alp = 1;
-            info->fade_spd = 0;
-            info->uiAlign = 0;
-            info->uiVisible = 1;
-            info->uiTextValue = artifact_effect_text(i, korean(), t);
-        }
+        if (info) show_for_good(*info, korean() ? 0 : 10, colour::white, artifact_effect_text(i, korean(), t));
         return;
     }
     // The placeholders and no choice: a suggestion instead of a trade.
@@ -496,25 +489,15 @@ void ITEM_ROOM_CONTROL::ITEM_INFO(int i) {
     if (obj_ui_label* l = ui_item_level.get()) {
         // The one level label moves aside rather than a new one piling on it.
         if (l->x == kLevelX) l->x += kPlaceholderShift;
-        apply_label_style(*l, label_style::info(7, kOrange));
-        l->alp = 1;
-        l->fade_spd = 0;
-        l->uiAlign = 0;
-        l->uiVisible = 1;
-        l->uiTextValue = say("개발 방향 건의하기", "Proposition");
+        show_for_good(*l, 7, kOrange, say("개발 방향 건의하기", "Proposition"));
     }
-    if (info) {
-        apply_label_style(*info, label_style::info(korean() ? 0 : 10, colour::white));
-        info->alp = 1;
-        info->fade_spd = 0;
-        info->uiAlign = 0;
-        info->uiVisible = 1;
-        info->uiTextValue = say(
+    if (info)
+        show_for_good(*info, korean() ? 0 : 10, colour::white,
+                      say(
             "젬보의 모험에 더하고 싶은 아이디어가 있나요?#새로운 유물, 스킬, 몬스터 무엇이든 좋습니다.#"
             "옆의 버튼을 눌러 의견을 보내 주세요.#보내주신 의견은 개발에 반영됩니다.",
             "Have an idea for Zembo's adventure?#New artifacts, skills or monsters, anything goes.#"
-            "Press the button beside this to send it to us.#Your ideas shape the next updates.");
-    }
+            "Press the button beside this to send it to us.#Your ideas shape the next updates."));
 }
 
 }  // namespace zembo

@@ -95,6 +95,14 @@ protected:
         ui_label_score* f = figure(name);
         return f->uiSetScore >= 0 ? f->uiSetScore : f->lsvalue;
     }
+    // Enters with plenty of gold and the boots at level 1, and makes an attempt on them.
+    void attempt_on_boots() {
+        global.gold = 1000000;
+        global.item00 = 1;
+        enter();
+        choose(0);
+        press_button();
+    }
     std::string caption() { return find_control(kEnhanceButtonName)->uiTextValue; }
     std::string level_text() { return control().ui_item_level->uiTextValue; }
     int played(const std::string& s) const {
@@ -359,11 +367,7 @@ TEST_F(ItemRoomTest, CountdownRefreshesWhicheverEntryIsChosenAtItsEnd) {
 }
 
 TEST_F(ItemRoomTest, PlaceholderChosenAtTheCountdownsEndShowsAHundredNotADivisionByZero) {
-    global.gold = 1000000;
-    global.item00 = 1;
-    enter();
-    choose(0);
-    press_button();
+    attempt_on_boots();
     choose(11);
     finish_countdown();
     EXPECT_EQ(figure_value(kItemSuccessName), 100);
@@ -371,11 +375,7 @@ TEST_F(ItemRoomTest, PlaceholderChosenAtTheCountdownsEndShowsAHundredNotADivisio
 }
 
 TEST_F(ItemRoomTest, LeavingMidCountdownKeepsTheOutcomeAndLeavesNoTilt) {
-    global.gold = 1000000;
-    global.item00 = 1;
-    enter();
-    choose(0);
-    press_button();
+    attempt_on_boots();
     frames(5);
     ASSERT_NE(room().views[0].angle, 0);
     press_back();
