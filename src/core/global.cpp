@@ -1,9 +1,12 @@
 #include "core/global.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace zembo {
 
@@ -32,6 +35,71 @@ void TOTAL_SKILL() {
                            global.skill_sword,    global.skill_blast,     global.skill_lightning,
                            global.skill_throw};
     for (int k = 0; k < 7; ++k) global.skill_total[k] = own[k] + global.pet_skill[k];
+}
+
+namespace {
+
+struct SavedRange {
+    std::string key;
+    double lo, hi;
+    bool whole;  // a level or a count: no fraction
+};
+
+// Far beyond what play reaches, low enough that 4 x a level and a level's price stay exact.
+constexpr double kMaxLevel = 100000;
+constexpr double kMaxWallet = 1e15;
+constexpr double kMaxStat = 1e12;
+constexpr int kPetItemSlots = 8, kPetSkillSlots = 7;
+constexpr double kPetBonusMax = 6;
+
+std::vector<SavedRange> saved_ranges() {
+    std::vector<SavedRange> r{
+        {"global.gold", 0, kMaxWallet, true},
+        {"global.egg", 0, kMaxWallet, true},
+        {"global.ticket", 0, kMaxWallet, true},
+        {"global.catnip", 0, kMaxWallet, true},
+        {"global.item_rangking", 0, 14 * kMaxLevel, true},
+        {"global.stickman_attack_level", 1, kMaxLevel, true},
+        {"global.stickman_health_level", 1, kMaxLevel, true},
+        {"global.stickman_lucky_level", 1, kMaxLevel, true},
+        {"global.stickman_attack_damage", 0, kMaxStat, false},
+        {"global.stickman_health_total", 1, kMaxStat, false},
+        {"global.stickman_lucky_chance", 0, 100, false},
+        {"global.stickman_attack_cost", 0, kMaxWallet, false},
+        {"global.stickman_health_cost", 0, kMaxWallet, false},
+        {"global.stickman_lucky_chance_cost", 0, kMaxWallet, false},
+        {"global.pet_attack_damage", 0, 40, false},
+        {"global.pet_attack_speed", 0, 400, false},
+        {"global.pet_penetration", 0, 12, true},
+    };
+    for (const char* k : {"global.skill_fireball", "global.skill_storm", "global.skill_punch", "global.skill_sword",
+                          "global.skill_blast", "global.skill_lightning", "global.skill_throw"})
+        r.push_back({k, 0, kMaxLevel, true});
+    for (int i = 0; i < 14; ++i) {
+        const std::string n = i < 10 ? "0" + std::to_string(i) : std::to_string(i);
+        // Only artifacts 0 to 7 have levels; the placeholders stay at 0.
+        r.push_back({"global.item" + n, 0, i < 8 ? kMaxLevel : 0.0, true});
+        r.push_back({"global.pet_item[" + std::to_string(i) + "]", 0, i < kPetItemSlots ? kPetBonusMax : 0.0, true});
+    }
+    for (int i = 0; i < 9; ++i)
+        r.push_back({"global.pet_skill[" + std::to_string(i) + "]", 0, i < kPetSkillSlots ? kPetBonusMax : 0.0, true});
+    return r;
+}
+
+}  // namespace
+
+void clamp_saved_ranges() {
+    static const std::vector<SavedRange> ranges = saved_ranges();
+    for (const SavedRange& r : ranges) {
+        const GlobalField* f = global_field_find(r.key);
+        if (!f || !f->number) continue;
+        double& v = f->number(global);
+        if (!std::isfinite(v)) v = r.lo;
+        if (r.whole) v = std::floor(v);
+        v = std::clamp(v, r.lo, r.hi);
+    }
+    TOTAL_ITEM();
+    TOTAL_SKILL();
 }
 
 bool pet_sprite_valid(double sprite) {

@@ -207,6 +207,12 @@ void global_set_defaults(const std::string& language);
 void TOTAL_ITEM();
 void TOTAL_SKILL();
 
+// Brings the loaded wallet, artifact, skill, hero-upgrade and pet fields into the
+// ranges the game works with (a negative pet bonus would make an attempt pay gold
+// out, a level of -10 a negative egg price): each is clamped, and levels and counts
+// are made whole; the totals then follow. The start-up calls it after loading the save.
+void clamp_saved_ranges();
+
 // Whether a number names a pet sprite of the catalogue.
 bool pet_sprite_valid(double sprite);
 

@@ -200,7 +200,7 @@ void global_farm_object::room_start() {
 
 void global_farm_object::room_end() {
     store_room_end_time();
-    if (global.item_total[0] < 15) global.combo = 0;
+    if (global.item_total[0] < kComboKeptFromItem0) global.combo = 0;
     scr_save();
 }
 

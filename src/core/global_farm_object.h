@@ -22,6 +22,9 @@ public:
     void room_end() override;
 };
 
+// From this total of artifact 0 the room end keeps global.combo.
+inline constexpr double kComboKeptFromItem0 = 15;
+
 // One row of the item-3 farm table, by the total level of artifact 3.
 struct FarmTableRow {
     double from;         // the row holds from this total up to the next row's

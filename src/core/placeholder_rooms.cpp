@@ -80,7 +80,6 @@ RoomDef wave_room() {
     return d;
 }
 
-const RoomEntry s_item_room([] { return with_back_key(menu_room("ITEM_ROOM", "젬보의유물", "ARTIFACT")); });
 const RoomEntry s_farm_room(farm_room);
 const RoomEntry s_pet_room([] { return with_back_key(menu_room("PET_ROOM", "펫", "PET")); });
 const RoomEntry s_race_room([] { return with_back_key(menu_room("RACE_ROOM", "레이스", "RACE")); });

@@ -42,6 +42,7 @@ void global_var::room_start() {
             runtime().end_game();
             return;
         }
+        clamp_saved_ranges();
     } else {
         TOTAL_ITEM();
         TOTAL_SKILL();

@@ -2,15 +2,21 @@
 // bonus, global.item_total[i]) changes. Every reader takes its value from here
 // at its own fixed moment; a total beyond a table's last column reads as that
 // column. Artifact 3's farm row lives with the per-room hook that applies it
-// (core/global_farm_object.h: farm_table_row).
+// (core/global_farm_object.h: farm_table_row), which the core reads below the economy.
 #pragma once
 
 #include <array>
 #include <span>
+#include <string>
+
+#include "core/global.h"
+#include "core/global_farm_object.h"
 
 namespace zembo {
 
 inline constexpr int kArtifactCount = 14;
+
+inline constexpr int kEffectArtifacts = 8;  // 0 to 7 have effects and totals; 8 to 13 are placeholders
 
 struct ArtifactInfo {
     const char* name_ko;
@@ -18,6 +24,31 @@ struct ArtifactInfo {
     double price;  // gold for level 1; 0 when it cannot be bought
     double step;   // gold per enhancement step; 0 for the placeholders
 };
+
+// The own level of artifact i (global.item00 ... item13); i must be 0 to 13.
+double& artifact_own_level(int i);
+// The pet's bonus on artifact i and the total level; 0 for the placeholders.
+double artifact_pet_bonus(int i);
+double artifact_total(int i);
+// The sum of the fourteen own levels: global.item_rangking.
+double artifact_ranking();
+
+// The item room's picture of artifact i, and its name in the language ("ko" or other).
+std::string artifact_sprite(int i);
+const char* artifact_name(int i, bool korean);
+// The effect text of artifact 0 to 7: lines of "+level - effect", two to a line,
+// broken by "#". For 5 to 7 at total 0 the Korean text is the artifact's description.
+std::string artifact_effect_text(int i, bool korean, double total);
+
+// The success figure the item room shows for total T: min(100, 125 / T); 100 at T 0
+// or below, where the division has no meaning.
+double artifact_success_figure(double total);
+// An enhancement attempt's gold: (T + 1) x the step.
+double artifact_attempt_cost(int i, double total);
+// The cost figure shown for an entry: (T + 1) x the price while the own level is 0,
+// else (T + 1) x the step (a pet bonus makes the shown figure differ from what a
+// purchase charges, which is the price alone).
+double artifact_shown_cost(int i);
 
 // In catalogue order; 5, 6 and 7 come only from the dungeon bosses, 8 to 13 never change.
 inline constexpr std::array<ArtifactInfo, kArtifactCount> kArtifacts{{
@@ -44,6 +75,9 @@ double artifact_run_speed(double total);
 int artifact_jump_limit(double total);
 // From total 15 the per-room hook keeps global.combo at room end.
 bool artifact_keeps_combo(double total);
+
+// --- artifact 3, "selrobeu Talisman": the farm row (gold-store size, bonus, capture threshold)
+const FarmTableRow& artifact_farm_row(double total);
 
 // --- artifact 1, "hidden ampoule": heal share of the maximum health
 double artifact_potion_share(double total);          // obj_health_potion

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/global.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 
@@ -18,12 +19,19 @@ T* find_named(Room& room, const char* name) {
 
 // The strip takes the touch before the controls under it.
 constexpr double kStripDepth = -60;
+// The panel is the back of the screen's controls.
+constexpr double kPanelDepth = 100;
 // The kit's eased glide may stop a pixel short of its target.
 constexpr double kGlideSlack = 2;
 
 }  // namespace
 
 void place_list_screen(RoomDef& d, const ListScreenLayout& l, ListEntries entries, UiCellRenderer renderer) {
+    place_list_screen(d, l, [entries = std::move(entries)] { return entries; }, std::move(renderer));
+}
+
+void place_list_screen(RoomDef& d, const ListScreenLayout& l, std::function<ListEntries()> entries,
+                       UiCellRenderer renderer) {
     d.place<ui_panel>(l.panel_x, d.height + 10, [l](ui_panel& p) {
         p.set_size(l.panel_w, l.panel_h);
         p.uiControlName = kListScreenPanel;
@@ -31,16 +39,18 @@ void place_list_screen(RoomDef& d, const ListScreenLayout& l, ListEntries entrie
         p.uiSpriteScale = 0;
         p.uiAniSpeed = l.panel_speed;
         p.uiDrawBackColor = 0;
+        p.depth = kPanelDepth;
     });
     d.place<ui_listbox_horz>(l.list_x, l.list_y, [l, entries = std::move(entries),
                                                   renderer = std::move(renderer)](ui_listbox_horz& s) {
+        const ListEntries e = entries ? entries() : ListEntries{};
         s.set_size(l.list_w, l.list_h);
         s.uiControlName = kListScreenStrip;
-        s.items = entries.captions;
-        s.sprites = entries.sprites;
+        s.items = e.captions;
+        s.sprites = e.sprites;
         s.sprites.resize(s.items.size());
         s.uiItemWidth = l.cell_width;
-        s.uiFont = l.font;
+        s.uiFont = global.language == "ko" || l.font_other < 0 ? l.font : l.font_other;
         s.uiAlign = 1;
         s.uiButtonList = 1;
         s.uiShowArrows = 1;

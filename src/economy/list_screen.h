@@ -17,6 +17,7 @@
 //   }
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct ListScreenLayout {
     // The strip.
     double list_x = 40, list_y = 96, list_w = 1200, list_h = 270;
     double cell_width = 230;
-    int font = 2;
+    int font = 2;          // with the Korean texts
+    int font_other = -1;   // with the other language's texts; -1: `font`
     // The panel: its top starts at room height + 10 and rises until its bottom meets the
     // room's bottom edge.
     double panel_x = 40, panel_w = 1200, panel_h = 330;
@@ -58,6 +60,11 @@ inline constexpr const char* kListScreenPanel = "list_screen_panel";
 // Places the strip (drawn above the other controls, centred captions, white scroll
 // arrows, no background) and the panel (below the room, no background colour).
 void place_list_screen(RoomDef& d, const ListScreenLayout& layout, ListEntries entries, UiCellRenderer renderer);
+// The same, the entries made as the strip is created: room definitions are built at
+// start-up, before the device language is known, so captions in the player's
+// language come this way.
+void place_list_screen(RoomDef& d, const ListScreenLayout& layout, std::function<ListEntries()> entries,
+                       UiCellRenderer renderer);
 
 // In a placed control's set-up: makes the list screen's panel its anchor, so it rides
 // with the panel. The panel must be placed before it.

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "economy/artifact_table.h"
+#include "engine/sprite.h"
+
+#include <set>
 
 using namespace zembo;
 
@@ -117,6 +120,59 @@ TEST(ArtifactTable, CatalogueHoldsFourteenWithPricesOnlyForTheBuyable) {
     for (int i = 5; i < 14; ++i) EXPECT_EQ(kArtifacts[i].price, 0) << i;
     EXPECT_EQ(kArtifacts[7].step, 14500);
     for (int i = 8; i < 14; ++i) EXPECT_EQ(kArtifacts[i].step, 0) << i;
+}
+
+TEST(ArtifactTable, ShownSuccessFigureAndItsRealChanceDiffer) {
+    // Shown min(100, 125 / T), kept as the item room has always shown it; 100 at T 0.
+    const double shown[][2] = {{0, 100}, {1, 100}, {2, 62.5}, {4, 31.25}, {5, 25}, {10, 12.5}, {15, 125.0 / 15}};
+    for (const auto& c : shown) EXPECT_DOUBLE_EQ(artifact_success_figure(c[0]), c[1]) << "total " << c[0];
+    EXPECT_EQ(artifact_attempt_cost(0, 1), 2 * 5500);
+    EXPECT_EQ(artifact_attempt_cost(0, 5), 6 * 5500);
+    EXPECT_EQ(artifact_attempt_cost(7, 9), 10 * 14500);
+}
+
+TEST(ArtifactTable, EffectTextsPairTheirEntriesAndKoreanDescribesUnownedDrops) {
+    for (int i = 0; i < 8; ++i)
+        for (bool ko : {true, false}) {
+            const std::string t = artifact_effect_text(i, ko, 1);
+            ASSERT_EQ(t.rfind("+1 - ", 0), 0u) << i;
+            // Two entries to a line: every line holds at most two "+level - ".
+            std::size_t from = 0;
+            while (from <= t.size()) {
+                const std::size_t end = std::min(t.find('#', from), t.size());
+                const std::string line = t.substr(from, end - from);
+                int entries = 0;
+                for (std::size_t p = line.find(" - "); p != std::string::npos; p = line.find(" - ", p + 1)) ++entries;
+                EXPECT_GE(entries, 1) << i << ": " << line;
+                EXPECT_LE(entries, 2) << i << ": " << line;
+                from = end + 1;
+            }
+        }
+    EXPECT_NE(artifact_effect_text(2, false, 1).find("Chance cast meteor strike"), std::string::npos);
+    EXPECT_NE(artifact_effect_text(0, true, 0).find("3단 점프"), std::string::npos);
+    for (int i = 5; i < 8; ++i) {
+        EXPECT_EQ(artifact_effect_text(i, true, 0).rfind("+1", 0), std::string::npos) << i;
+        EXPECT_EQ(artifact_effect_text(i, false, 0).rfind("+1 - ", 0), 0u) << i;
+    }
+    EXPECT_EQ(artifact_effect_text(-1, true, 0), "");
+}
+
+TEST(ArtifactTable, EveryArtifactHasItsOwnPicture) {
+    std::set<std::string> names;
+    for (int i = 0; i < kArtifactCount; ++i) {
+        EXPECT_NE(sprite_find(artifact_sprite(i)), nullptr) << i;
+        names.insert(artifact_sprite(i));
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kArtifactCount));
+}
+
+TEST(ArtifactTable, FarmRowAndComboRuleComeFromTheCoresTable) {
+    EXPECT_EQ(&artifact_farm_row(10), &farm_table_row(10));
+    EXPECT_EQ(artifact_farm_row(10).catch_point, 4);
+    EXPECT_EQ(artifact_farm_row(11).catch_point, 3);
+    EXPECT_EQ(artifact_farm_row(0).capa_point, 100);
+    EXPECT_FALSE(artifact_keeps_combo(kComboKeptFromItem0 - 1));
+    EXPECT_TRUE(artifact_keeps_combo(kComboKeptFromItem0));
 }
 
 }  // namespace
