@@ -84,7 +84,8 @@ void ui_listbox_horz::release_step(double px) {
 void ui_listbox_horz::tap(double press_x) {
     const double p = press_x - x - drawy - uiLeftMargin;
     // The cells as last drawn; a tap past the last one (cells that do not fill the
-    // box) lands on no cell and leaves the selection as it was.
+    // box) lands on no cell and leaves the selection as it was, which is then held
+    // within the list, so a tap never leaves nothing chosen.
     const std::size_t n = std::min(itemspos.size(), items.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (itemspos[i] > p) {
@@ -92,6 +93,7 @@ void ui_listbox_horz::tap(double press_x) {
             break;
         }
     }
+    if (!items.empty()) itemindex = std::clamp(itemindex, 0, static_cast<int>(items.size()) - 1);
     mouse_click = 1;
     if (uiDelayEvent > 0) set_alarm(0, uiDelayEvent);
     else notify_owner(uiEventNum, true);  // an alarm of 0 frames would never ring

@@ -242,9 +242,11 @@ TEST_F(Strip, ATapSelectsTheCellUnderIt) {
         {3, 229, -1, 0},
         {3, 230, -1, 1},
         {3, 689, 2, 2},
-        // Right of the last cell: on no cell, so the selection stays as it was.
-        {3, 750, -1, -1},
+        // Right of the last cell: on no cell, so the selection stays as it was, held within
+        // the list: nothing chosen becomes the first cell, one past the end the last.
+        {3, 750, -1, 0},
         {3, 750, 1, 1},
+        {3, 750, 5, 2},
     };
     for (const Case& c : cases) {
         auto* s = make(c.cells);
