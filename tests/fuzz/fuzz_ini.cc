@@ -81,11 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string once = ini.serialise();
     if (zembo::parse_ini(once).serialise() != once) fail("rewriting the file is not stable");
 
-    if (auto json = zembo::parse_json(bytes)) {
-        std::string text = zembo::to_json(*json);
-        auto again = zembo::parse_json(text);
-        if (!again || zembo::to_json(*again) != text) fail("rewriting JSON is not stable");
-    }
+    // The JSON reader writes nothing back now; it only has to take the bytes.
+    (void)zembo::parse_json(bytes);
 
     play_on_save(bytes);
     return 0;

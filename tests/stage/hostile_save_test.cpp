@@ -47,7 +47,9 @@ std::vector<std::string> every_saved_key() {
 
 void expect_record_finite(const std::string& where) {
     for (const GlobalField& f : global_fields())
-        if (f.number) EXPECT_TRUE(std::isfinite(f.number(global))) << f.key << " after " << where;
+        if (f.number) {
+            EXPECT_TRUE(std::isfinite(f.number(global))) << f.key << " after " << where;
+        }
 }
 
 // Starts the game on this save, then plays the lobby, a stage up to and past its boss,
