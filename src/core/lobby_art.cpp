@@ -475,7 +475,7 @@ void draw_menu_back(Canvas& c, int, double w, double h) {
     c.set_colour(colour::white);
     c.set_alpha(0.05);
     for (double yy = 40; yy < h; yy += 80)
-        for (double xx = (static_cast<int>(yy / 80) % 2) * 40 + 40; xx < w; xx += 80) {
+        for (double xx = (to_int(yy / 80) % 2) * 40 + 40; xx < w; xx += 80) {
             c.triangle(xx - 14, yy, xx + 14, yy, xx, yy - 14, false);
             c.triangle(xx - 14, yy, xx + 14, yy, xx, yy + 14, false);
         }

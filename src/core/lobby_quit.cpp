@@ -52,7 +52,7 @@ void schedule_farm_notification(const std::string& key, double minutes) {
     for (const NoticeText& t : kNoticeTexts)
         if (key == t.key) body = korean() ? t.korean : t.english;
     const std::int64_t now = s->device ? s->device->unix_seconds() : 0;
-    const auto at = now + static_cast<std::int64_t>(std::llround(minutes * 60));
+    const auto at = now + static_cast<std::int64_t>(to_ll(std::round(minutes * 60)));
     s->notifications->schedule(key, korean() ? "주인님!" : "Master!", body, at);
 }
 

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "engine/sprite.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
 Colour merge_colour(Colour a, Colour b, double amount) {
     const double t = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
-    auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    auto mix = [t](int x, int y) { return to_int(std::round(x + (y - x) * t)); };
     return make_colour_rgb(mix(colour_red(a), colour_red(b)), mix(colour_green(a), colour_green(b)),
                            mix(colour_blue(a), colour_blue(b)));
 }
@@ -148,7 +149,7 @@ int Canvas::string_height_ext(std::string_view s, double sep, double width) {
     const auto lines = static_cast<int>(wrap_text(s, width).size());
     const int lh = line_height();
     if (sep < 0) return lines * lh;
-    return static_cast<int>(std::lround((lines - 1) * sep)) + lh;
+    return to_int(std::round((lines - 1) * sep)) + lh;
 }
 
 // ---- composite drawing -----------------------------------------------------
@@ -217,7 +218,7 @@ void Canvas::sprite(std::string_view name, double frame, double x, double y, dou
     if (spr == nullptr || !spr->draw) return;
     const int frames = std::max(1, spr->frames);
     const double whole = std::floor(std::isfinite(frame) ? frame : 0);
-    int index = static_cast<int>(std::fmod(whole, static_cast<double>(frames)));
+    int index = to_int(std::fmod(whole, static_cast<double>(frames)));
     if (index < 0) index += frames;
 
     const Colour saved_colour = colour_;

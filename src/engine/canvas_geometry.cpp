@@ -1,4 +1,5 @@
 #include "engine/canvas_geometry.h"
+#include "engine/gml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ const UnitCircle& unit_circle() {
 std::uint8_t channel(double v) {
     if (v <= 0) return 0;
     if (v >= 255) return 255;
-    return static_cast<std::uint8_t>(std::lround(v));
+    return static_cast<std::uint8_t>(to_int(std::round(v)));
 }
 
 }  // namespace

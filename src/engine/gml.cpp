@@ -37,14 +37,15 @@ std::uint64_t Random::next_u64() {
 
 long long Random::irandom_range(long long lo, long long hi) {
     if (hi < lo) std::swap(lo, hi);
-    const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1;
+    // In unsigned arithmetic, so the widest ranges (saturated counts) do not overflow.
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
     if (span == 0) return static_cast<long long>(next_u64());
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r;
     do r = next_u64();
     while (r >= limit);
-    return lo + static_cast<long long>(r % span);
+    return static_cast<long long>(static_cast<std::uint64_t>(lo) + r % span);
 }
 
 double Random::random(double n) {

@@ -72,7 +72,7 @@ void Instance::set_alarm(int n, int frames) {
     if (n >= 0 && n < kAlarmCount) alarm_[n] = frames;
 }
 void Instance::set_alarm_seconds(int n, double seconds) {
-    set_alarm(n, static_cast<int>(std::lround(seconds * (room_ ? room_->speed : 30))));
+    set_alarm(n, to_int(std::round(seconds * (room_ ? room_->speed : 30))));
 }
 
 void Instance::destroy() {

@@ -14,7 +14,7 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 Colour mix(Colour a, Colour b, double t) {
     if (t <= 0) return a;
     if (t >= 1) return b;
-    auto ch = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+    auto ch = [t](int x, int y) { return to_int(x + (y - x) * t + 0.5); };
     return make_colour_rgb(ch(colour_red(a), colour_red(b)), ch(colour_green(a), colour_green(b)),
                            ch(colour_blue(a), colour_blue(b)));
 }

@@ -175,8 +175,8 @@ double Room::move_contact_solid(Instance& self, double dir, double max_dist) {
 bool Room::move_random_free(Instance& self, double hsnap, double vsnap) {
     hsnap = std::max(1.0, hsnap);
     vsnap = std::max(1.0, vsnap);
-    const long long cols = std::max(1LL, static_cast<long long>(width / hsnap));
-    const long long rows = std::max(1LL, static_cast<long long>(height / vsnap));
+    const long long cols = std::max(1LL, to_ll(width / hsnap));
+    const long long rows = std::max(1LL, to_ll(height / vsnap));
     for (int tries = 0; tries < 1000; ++tries) {
         const double px = rng().irandom_range(0, cols - 1) * hsnap;
         const double py = rng().irandom_range(0, rows - 1) * vsnap;

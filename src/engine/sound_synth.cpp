@@ -26,7 +26,7 @@ double table_sine(double phase) {
         return t;
     }();
     const double x = phase * kSize;
-    const int i = std::min(static_cast<int>(x), kSize - 1);
+    const int i = std::clamp(to_int(x), 0, kSize - 1);
     return table[i] + (table[i + 1] - table[i]) * (x - i);
 }
 

@@ -9,6 +9,7 @@
 #include "hero/contact_combat.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_effects.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
@@ -57,7 +58,7 @@ void SKILL_CONTROL::alarm(int n) {
 void SKILL_CONTROL::release() {
     Room& r = room();
     obj_stickman* h = r.first<obj_stickman>();
-    const int choose = static_cast<int>(skill_choose);
+    const int choose = to_int(skill_choose);
     r.speed = kFrameRate;  // whatever happened during the wind-up
     if (!h || global.game_failed != 0 || choose < 1 || choose > kSkillCount) {
         // Nothing to release: no object would end and lift the wind-up's tint.

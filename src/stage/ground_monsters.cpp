@@ -41,7 +41,7 @@ constexpr DropOdds kGroundDrops{150, 2, 120, 1, 100, 2, 100, 3};
 // The world's scroll state; still when the room has no screen object.
 double screen_move_bolean(const Room& r) { return r.get(&obj_screen::move_bolean, 2.0); }
 
-long long whole(double v) { return static_cast<long long>(v); }
+long long whole(double v) { return to_ll(v); }
 
 }  // namespace
 

@@ -112,12 +112,12 @@ double stage_mon_multi(double stage) {
 }
 
 int stage_boss_index(double stage) {
-    return static_cast<int>(std::min(gml_div(stage, 10), 6.0));
+    return std::clamp(to_int(gml_div(stage, 10)), 0, 6);
 }
 
 int stage_spawn_kind(double stage) {
     // The draw reaches 7 from stage 140; the cap gives the seventh kind both top values.
-    const long long top = static_cast<long long>(gml_div(stage, 20));
+    const long long top = to_ll(gml_div(stage, 20));
     return static_cast<int>(std::min<long long>(rng().irandom_range(0, std::max(0LL, top)), 6));
 }
 
@@ -285,7 +285,7 @@ void main_ui_control::boss_call() {
     show_label(r.width / 2.0, r.height / 2.0 - 100, "BOSS", label_style::boss_name(15));
     play_boss_music();
     set_back_blend(r, kDimBlend);
-    const KindRef& kind = boss_enemy[static_cast<std::size_t>(std::clamp(static_cast<int>(boss), 0, 6))];
+    const KindRef& kind = boss_enemy[static_cast<std::size_t>(std::clamp(to_int(boss), 0, 6))];
     if (kind) kind.create(r, kBossX, kBossY);
 }
 

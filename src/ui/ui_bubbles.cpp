@@ -6,6 +6,7 @@
 #include "engine/room.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
@@ -144,7 +145,7 @@ void ui_bubble::close() {
 
 int ui_bubble::close_frames(std::string_view message) const {
     const double f = static_cast<double>(utf8_count(message)) * uiCloseFactor;
-    return static_cast<int>(std::max(30.0, std::round(f)));
+    return to_int(std::max(30.0, std::round(f)));
 }
 
 void ui_bubble::step() {

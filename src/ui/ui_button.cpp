@@ -20,7 +20,7 @@ void UiButtonCommon::create() {
 
 int UiButtonCommon::click_delay() const {
     if (uiPressFlash != 1) return 1;
-    const int frames = static_cast<int>(room().speed / 3);
+    const int frames = to_int(room().speed / 3);
     return frames < 1 ? 1 : frames;
 }
 

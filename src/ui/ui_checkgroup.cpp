@@ -1,4 +1,5 @@
 #include "ui/ui_checkgroup.h"
+#include "engine/gml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ void ui_checkgroup::pointer_pressed(int touch) {
     // A box lower than its lines would give a line height of 0; one pixel keeps the
     // division sound.
     const int lh = std::max(lineheight, 1);
-    itemindex = static_cast<int>(std::clamp(ui_div(py - y, lh), 0.0, double(line_count() - 1)));
+    itemindex = std::clamp(to_int(ui_div(py - y, lh)), 0, line_count() - 1);
     if (uiMultiSelect == 1) {
         const auto line = static_cast<std::size_t>(itemindex);
         if (itemschecked.size() <= line) itemschecked.resize(line + 1, 0);
@@ -37,7 +38,7 @@ void ui_checkgroup::pointer_pressed(int touch) {
 void ui_checkgroup::draw_control(Canvas& c) {
     const int n = line_count();
     const double w = box_width(), h = box_height();
-    lineheight = static_cast<int>(ui_div(h, n));
+    lineheight = to_int(ui_div(h, n));
     if (collapsed() || uiVisible == 0) return;
     const double r = ui_radius(uiRadiusX, uiRadiusY, w, h);
     c.set_font(uiFont);

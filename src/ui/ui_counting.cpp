@@ -14,7 +14,7 @@ namespace zembo {
 
 std::string counting_text(double value, double decimals, int length) {
     // Some room set-ups give a fraction here; it counts as that many whole places.
-    int dec = std::isfinite(decimals) && decimals > 0 ? static_cast<int>(decimals) : 0;
+    int dec = std::isfinite(decimals) && decimals > 0 ? to_int(decimals) : 0;
     if (dec > 15) dec = 15;
     if (!std::isfinite(value)) value = 0;
     // No "-0" for a small negative number rounded away.
@@ -73,7 +73,7 @@ void UiCountingLabel::step() {
         ParticleWorld& pw = runtime().particles();
         const Box b = box();
         auto spot = [](double from, double size) {
-            return from + static_cast<double>(rng().irandom(static_cast<long long>(std::max(0.0, size))));
+            return from + static_cast<double>(rng().irandom(to_ll(std::max(0.0, size))));
         };
         auto spot_x = [&] { return spot(b.left, b.right - b.left); };
         auto spot_y = [&] { return spot(b.top, b.bottom - b.top); };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/sprite.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
@@ -171,7 +172,7 @@ void ui_listbox::create() {
 }
 
 int ui_listbox::tapped_line(double press_y) const {
-    const int line = static_cast<int>(ui_div(press_y - y - drawy, lineheight)) - 1;
+    const int line = to_int(ui_div(press_y - y - drawy, lineheight)) - 1;
     return uiDrawHeader == 1 ? line : line + 1;
 }
 
@@ -181,7 +182,7 @@ void ui_listbox::draw_control(Canvas& c) {
     measure_line_height(c);
     const int n = line_count();
     const double h = lineheight;
-    totheight = static_cast<int>(n * h);
+    totheight = to_int(n * h);
     if (collapsed() || uiVisible == 0) return;
     const double w = box_width(), bh = box_height();
     const bool header = uiDrawHeader == 1;
@@ -361,8 +362,7 @@ void ui_listbox_ext::draw_control(Canvas& c) {
     c.set_alpha(alpha);
     if (s) {
         c.set_target(nullptr);
-        c.draw_surface_part(*s, 0, static_cast<int>(margin), static_cast<int>(std::ceil(w)),
-                            static_cast<int>(std::ceil(bh)), x, y);
+        c.draw_surface_part(*s, 0, to_int(margin), to_int(std::ceil(w)), to_int(std::ceil(bh)), x, y);
     }
 
     if (uiDrawHeader == 1) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/sprite.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
@@ -208,8 +209,8 @@ void ui_listbox_horz::draw_control(Canvas& c) {
     if (drawing) {
         c.set_target(nullptr);
         c.set_alpha(alpha);
-        c.draw_surface_part(*CurSurface, static_cast<int>(std::lround(cw)), 0, static_cast<int>(std::lround(bw)),
-                            static_cast<int>(std::lround(bh)), x, y);
+        c.draw_surface_part(*CurSurface, to_int(std::round(cw)), 0, to_int(std::round(bw)), to_int(std::round(bh)), x,
+                            y);
     }
     c.set_alpha(alpha);
 

@@ -255,9 +255,9 @@ void ui_gauge::draw_bar_sprite(Canvas& c, const Box& area, double len, bool bar)
     }
     // Too short for both caps whole: the first half-length columns of the left cap, then
     // the right cap's last ones, cut from the caps drawn side by side off screen.
-    const int half = static_cast<int>(ui_div(len, 2));
+    const int half = to_int(ui_div(len, 2));
     if (half <= 0) return;
-    const int sw = static_cast<int>(std::ceil(2 * cw)), sh = std::max(1, static_cast<int>(std::ceil(ah)));
+    const int sw = to_int(std::ceil(2 * cw)), sh = std::max(1, to_int(std::ceil(ah)));
     if (!caps_ || !caps_->exists() || caps_->width() != sw || caps_->height() != sh) caps_ = c.create_surface(sw, sh);
     if (!caps_) return;
     const double saved = c.alpha();
@@ -269,7 +269,7 @@ void ui_gauge::draw_bar_sprite(Canvas& c, const Box& area, double len, bool bar)
     c.sprite(s->name, f_right, cw + s->xorigin * sx, s->yorigin * sy, sx, sy, 0, bar_colour_);
     c.set_target(nullptr);
     c.set_alpha(saved);
-    const int cwi = static_cast<int>(cw);
+    const int cwi = to_int(cw);
     c.draw_surface_part(*caps_, 0, 0, half, sh, area.left, area.top);
     if (half > 1) c.draw_surface_part(*caps_, 2 * cwi - half, 0, half - 1, sh, area.left + half, area.top);
 }

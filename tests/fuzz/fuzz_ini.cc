@@ -1,6 +1,8 @@
 // The save file's reader takes whatever bytes are on disk. It must never crash, every
 // number it hands out must be finite and write back as itself, and rewriting what it read
 // must be stable. The JSON reader of the other data-folder files gets the same bytes.
+// The same bytes are then loaded as the game's save, which plays the lobby and a few
+// frames of a stage: every number the save holds reaches the game's conversions.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,8 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/global.h"
+#include "core/save.h"
+#include "core/startup.h"
+#include "engine/gml.h"
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "platform/headless/null_canvas.h"
 #include "platform/ini.h"
 #include "platform/json.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -24,6 +34,32 @@ void check_number(const std::string& text) {
     if (!std::isfinite(*n)) fail("a non-finite number was read");
     auto back = zembo::ini_number(zembo::format_real(*n));
     if (!back || *back != *n || std::signbit(*back) != std::signbit(*n)) fail("a number did not write back as itself");
+}
+
+void play_on_save(std::string_view bytes) {
+    zembo::FakeServices fake;
+    zembo::NullAudioSink audio;
+    zembo::AudioSink* saved_sink = zembo::audio_sink();
+    zembo::set_audio_sink(&audio);
+    fake.ini.set_file(zembo::kSaveFileName, std::string(bytes));
+    zembo::global_set_defaults("en");
+    zembo::rng().set_seed(1);
+    zembo::NullCanvas canvas;
+    {
+        zembo::Runtime rt;
+        auto frames = [&](int n) {
+            for (int i = 0; i < n && !rt.ended(); ++i) {
+                rt.frame();
+                rt.draw(canvas);
+            }
+        };
+        rt.start(zembo::kStartRoom);
+        frames(3);
+        rt.room_goto("STAGE");
+        frames(20);
+    }
+    zembo::set_pre_save_hook({});
+    zembo::set_audio_sink(saved_sink);
 }
 
 }  // namespace
@@ -45,10 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string once = ini.serialise();
     if (zembo::parse_ini(once).serialise() != once) fail("rewriting the file is not stable");
 
-    if (auto json = zembo::parse_json(bytes)) {
-        std::string text = zembo::to_json(*json);
-        auto again = zembo::parse_json(text);
-        if (!again || zembo::to_json(*again) != text) fail("rewriting JSON is not stable");
-    }
+    // The JSON reader writes nothing back now; it only has to take the bytes.
+    (void)zembo::parse_json(bytes);
+
+    play_on_save(bytes);
     return 0;
 }

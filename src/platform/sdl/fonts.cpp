@@ -1,4 +1,5 @@
 #include "platform/sdl/fonts.h"
+#include "engine/gml.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -136,8 +137,8 @@ TextSize Fonts::measure(int number, std::string_view line) {
     } else {
         // No font at all: an estimate, the same for every canvas, keeps layouts working.
         const int px = font_info(n).size;
-        size.w = static_cast<int>(std::lround(utf8_length(line) * px * 0.55));
-        size.h = static_cast<int>(std::lround(px * 1.2));
+        size.w = to_int(std::round(utf8_length(line) * px * 0.55));
+        size.h = to_int(std::round(px * 1.2));
     }
     ++measured_;
     if (sizes_.size() >= kMaxMeasured) sizes_.clear();

@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_canvas.h"
+#include "engine/gml.h"
 
 #include <SDL_image.h>
 
@@ -186,7 +187,7 @@ bool SdlCanvas::bind_target(Surface* s) {
 }
 
 void SdlCanvas::clear_target(Colour c, double alpha) {
-    const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const auto a = static_cast<Uint8>(std::clamp(to_int(std::round(alpha * 255)), 0, 255));
     const auto r = static_cast<Uint8>(colour_red(c)), g = static_cast<Uint8>(colour_green(c)),
                b = static_cast<Uint8>(colour_blue(c));
     if (target() != nullptr) {

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/services.h"
+#include "engine/gml.h"
 
 namespace zembo {
 
@@ -29,7 +30,7 @@ struct DialogOverlay {
         if (d.id != shown_id) {
             shown_id = d.id;
             typed = d.kind == DialogKind::text ? d.default_text
-                    : d.kind == DialogKind::number ? std::to_string(static_cast<long long>(d.default_number))
+                    : d.kind == DialogKind::number ? std::to_string(to_ll(d.default_number))
                                                    : "";
         }
         c.reset_view();
@@ -240,7 +241,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
                 case SDL_FINGERUP: {
                     int w = 0, h = 0;
                     SDL_GetWindowSize(win, &w, &h);
-                    to_room(canvas->renderer(), static_cast<int>(e.tfinger.x * w), static_cast<int>(e.tfinger.y * h),
+                    to_room(canvas->renderer(), to_int(e.tfinger.x * w), to_int(e.tfinger.y * h),
                             x, y);
                     // Touch points 1 to 4; the mouse is point 0.
                     const int t = 1 + static_cast<int>(e.tfinger.fingerId % (kTouchCount - 1));
