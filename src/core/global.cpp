@@ -83,6 +83,20 @@ std::vector<SavedRange> saved_ranges() {
     }
     for (int i = 0; i < 9; ++i)
         r.push_back({"global.pet_skill[" + std::to_string(i) + "]", 0, i < kPetSkillSlots ? kPetBonusMax : 0.0, true});
+    // The farm: a count or a level out of range makes the production sums infinite.
+    for (int i = 1; i <= 7; ++i) {
+        const std::string n = "0" + std::to_string(i);
+        r.push_back({"global.farm_monster" + n, 0, kMaxWallet, true});
+        r.push_back({"global.farm_monster_air" + n, 0, kMaxWallet, true});
+        r.push_back({"global.ground_farm_monster_gold" + n, 0, kMaxWallet, false});
+        r.push_back({"global.air_farm_monster_gold" + n, 0, kMaxWallet, false});
+    }
+    for (const char* store : {"gold", "ticket", "catnip"}) {
+        r.push_back({std::string("global.farm_") + store + "_level", 0, kMaxLevel, true});
+        r.push_back({std::string("global.farm_") + store + "_capa", 0, kMaxWallet, false});
+        r.push_back({std::string("global.farm_") + store + "_temp", 0, kMaxWallet, false});
+    }
+    r.push_back({"global.total_productivity", 0, kMaxWallet, false});
     return r;
 }
 

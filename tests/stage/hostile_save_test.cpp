@@ -74,6 +74,12 @@ void play_on_save(const std::string& text) {
         EXPECT_EQ(f.room().name(), room);
         EXPECT_FALSE(f.rt.ended()) << room;
     }
+    // Every saved number stays a number: nothing played its way to infinity or NaN.
+    for (const GlobalField& field : global_saved_fields()) {
+        if (field.number) {
+            EXPECT_TRUE(std::isfinite(field.number(global))) << field.key;
+        }
+    }
     set_pre_save_hook({});
 }
 
