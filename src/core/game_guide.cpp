@@ -96,17 +96,7 @@ void setup_paragraph(obj_ui_label& l, const GuideEntry& e) {
     // A box wider than any line, so the text keeps to its own "#" breaks.
     l.set_size(kGuideTextWidth + 100, 0);
     l.uiTextValue = e.paragraph;
-    l.uiFont = 1;
-    l.uiTextColor = colour::white;
-    l.uiBackColor = 0;
-    l.uiDrawBackColor = 0;
-    l.uiBackColor2 = colour::black;
-    l.uiDrawOutlines = 2;
-    l.uiDrawShadows = 3;
-    l.uiAlign = 0;
-    l.uiAnimated = 1;
-    l.alp = 1;
-    l.fade_spd = 0;
+    set_steady_notice(l, 1, 0);
     l.depth = 10000;
 }
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/json.h"
+
 namespace zembo {
 
 Global global;
@@ -272,26 +274,8 @@ void append_number(std::string& out, double v) {
 }
 
 void append_string(std::string& out, std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
+    out += json_quote(s);
     out += '"';
 }
 

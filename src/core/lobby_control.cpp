@@ -86,17 +86,7 @@ void setup_time_notice(obj_ui_label& l) {
         return;
     }
     l.uiTextValue = time_notice_text();
-    l.uiFont = time_notice_font();
-    l.uiTextColor = colour::white;
-    l.uiBackColor2 = colour::black;
-    l.uiDrawOutlines = 2;
-    l.uiDrawShadows = 3;
-    l.uiAlign = 1;
-    l.uiBackColor = 0;
-    l.uiDrawBackColor = 0;
-    l.uiAnimated = 1;
-    l.alp = 1;
-    l.fade_spd = 0;
+    set_steady_notice(l, time_notice_font(), 1);
     l.depth = -10000;  // over everything else of the lobby
     l.room().each<LOBBY_ROOM_CONTROL>([&l](LOBBY_ROOM_CONTROL& c) { c.time_notice = &l; });
 }

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
+#include "engine/utf8.h"
 #include "platform/services.h"
 
 namespace zembo {
@@ -49,11 +50,7 @@ std::string time_request_url(std::string_view service_url, std::string_view key)
 
 std::optional<double> parse_time_body(std::string_view body) {
     // The last 11 characters, counted as UTF-8 characters (a continuation byte is no start).
-    std::size_t start = body.size();
-    for (int n = 0; n < 11 && start > 0;) {
-        --start;
-        if ((static_cast<unsigned char>(body[start]) & 0xC0) != 0x80) ++n;
-    }
+    const std::size_t start = utf8_tail_offset(body, 11);
     double seconds = 0;
     bool any = false;
     for (char c : body.substr(start)) {

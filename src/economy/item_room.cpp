@@ -128,13 +128,7 @@ void setup_figure(ui_label_score& f, const char* name, double inc, int font, int
     f.uiControlName = name;
     f.uiScoreInc = inc;
     f.uiScoreLength = 5;
-    f.uiFont = font;
-    f.uiTextColor = colour::white;
-    f.uiBackColor2 = kOutline;
-    f.uiDrawOutlines = 2;
-    f.uiDrawBackColor = 0;
-    f.uiAlign = align;
-    f.uiAlignV = 1;
+    set_outlined_text(f, font, colour::white, kOutline, align);
     f.uiVisible = 0;
 }
 
@@ -275,7 +269,7 @@ void ITEM_ROOM_CONTROL::room_start() {
 void ITEM_ROOM_CONTROL::room_end() {
     global.item_rangking = artifact_ranking();
     // A room left mid-countdown must not hand a tilted view on.
-    room().views[0].angle = 0;
+    level_view(0);
 }
 
 void ITEM_ROOM_CONTROL::recreate_labels() {
@@ -306,8 +300,7 @@ void ITEM_ROOM_CONTROL::countdown_step() {
         countdown = 0;
         set_alarm(kCountdownAlarm, room().speed / 2);
     }
-    if (enhance == kSuccessPending || enhance == kFailurePending)
-        room().views[0].angle = rng().random_range(-1.5, 1.5);
+    if (enhance == kSuccessPending || enhance == kFailurePending) tilt_view(0, 1.5);
 }
 
 void ITEM_ROOM_CONTROL::alarm(int n) {
@@ -321,7 +314,7 @@ void ITEM_ROOM_CONTROL::alarm(int n) {
     room().destroy_all<obj_lobby_stickman>();
     ITEM_COUNTDOWN();
     countdown = 0;
-    room().views[0].angle = 0;
+    level_view(0);
 }
 
 void ITEM_ROOM_CONTROL::user_event(int n, Instance* other) {

@@ -230,13 +230,7 @@ RoomDef skill_room() {
     d.place<ui_label_score>(kPriceX, kPriceY, [](ui_label_score& l) {
         l.set_size(200, 36);
         l.uiControlName = kSkillPriceName;
-        l.uiFont = 2;
-        l.uiTextColor = colour::white;
-        l.uiDrawBackColor = 0;
-        l.uiDrawOutlines = 2;
-        l.uiBackColor2 = colour::black;
-        l.uiAlign = 0;
-        l.uiAlignV = 1;
+        set_outlined_text(l, 2, colour::white, colour::black, 0);
         l.uiScoreInc = 10000;
         l.uiScoreLength = 5;
         l.uiVisible = 0;

@@ -132,14 +132,8 @@ constexpr Colour kValueText = make_colour_rgb(255, 255, 255);
 
 void text_label(ui_label& l, double w, double h, int font, Colour colour, int align) {
     l.set_size(w, h);
-    l.uiFont = font;
-    l.uiTextColor = colour;
-    l.uiAlign = align;
-    l.uiAlignV = 1;
-    l.uiDrawBackColor = 0;
-    l.uiDrawOutlines = 2;
+    set_outlined_text(l, font, colour, colour::black, align);
     l.uiDrawShadows = 2;
-    l.uiBackColor2 = colour::black;
     l.canfocus = 0;
 }
 

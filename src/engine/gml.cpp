@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 
 namespace zembo {
 
@@ -113,17 +114,17 @@ bool quarter_turn(double deg, int& q) {
 double dcos(double deg) {
     int q = 0;
     if (quarter_turn(deg, q)) return q == 0 ? 1 : (q == 2 ? -1 : 0);
-    return std::cos(deg * M_PI / 180.0);
+    return std::cos(deg * std::numbers::pi / 180.0);
 }
 double dsin(double deg) {
     int q = 0;
     if (quarter_turn(deg, q)) return q == 1 ? 1 : (q == 3 ? -1 : 0);
-    return std::sin(deg * M_PI / 180.0);
+    return std::sin(deg * std::numbers::pi / 180.0);
 }
 double lengthdir_x(double len, double dir) { return len * dcos(dir); }
 double lengthdir_y(double len, double dir) { return -len * dsin(dir); }
 double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / M_PI;
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / std::numbers::pi;
     if (d < 0) d += 360;
     return d;
 }

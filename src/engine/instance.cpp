@@ -53,6 +53,29 @@ double Instance::sprite_width() const { return sprite_index ? sprite_index->widt
 double Instance::sprite_height() const { return sprite_index ? sprite_index->height * std::fabs(image_yscale) : 0; }
 int Instance::image_number() const { return sprite_index ? sprite_index->frames : 0; }
 
+void Instance::show_animation(const Sprite* s) {
+    sprite_index = s;
+    image_index = 0;
+}
+void Instance::show_animation(const Sprite* s, double speed) {
+    show_animation(s);
+    image_speed = speed;
+}
+
+void Instance::start_shake() {
+    screen_effect = 1;
+    room().show_second_view();
+}
+void Instance::tilt_view(int view, double tilt) { room().views[view].angle = rng().random_range(-tilt, tilt); }
+void Instance::level_view(int view) { room().views[view].angle = 0; }
+void Instance::end_shake() {
+    screen_effect = 0;
+    Room& r = room();
+    level_view(1);
+    r.views[1].visible = false;
+    r.views_enabled = false;
+}
+
 Box Instance::bbox() const { return bbox_at(x, y); }
 
 Box Instance::bbox_at(double px, double py) const {

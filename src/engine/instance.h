@@ -127,6 +127,18 @@ public:
     double sprite_width() const;   // scaled by image_xscale (absolute)
     double sprite_height() const;  // scaled by image_yscale (absolute)
     int image_number() const;
+    // Shows `s` from its first frame, at `speed` or at the speed it runs at now.
+    void show_animation(const Sprite* s);
+    void show_animation(const Sprite* s, double speed);
+
+    // The view shake. start_shake raises screen_effect and shows the second view over the
+    // room; tilt_view turns view `view` up to `tilt` degrees either way (a fresh draw each
+    // call) and level_view turns it back; end_shake drops the flag and hides the second view.
+    double screen_effect = 0;  // 1 while this instance's shake runs
+    void start_shake();
+    void tilt_view(int view, double tilt);
+    void level_view(int view);
+    void end_shake();
 
     // The bounding box in room pixels (empty without a sprite or mask).
     Box bbox() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/gml.h"
 
@@ -9,15 +10,7 @@ namespace zembo {
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
-Colour mix(Colour a, Colour b, double t) {
-    if (t <= 0) return a;
-    if (t >= 1) return b;
-    auto ch = [t](int x, int y) { return to_int(x + (y - x) * t + 0.5); };
-    return make_colour_rgb(ch(colour_red(a), colour_red(b)), ch(colour_green(a), colour_green(b)),
-                           ch(colour_blue(a), colour_blue(b)));
-}
+constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // A triangle wave over 16 frames, -1 .. 1: cheaper than a sine and just as lively.
 double wobble(const Particle& p) {
@@ -95,9 +88,7 @@ void draw_shape(Canvas& c, ParticleShape shape, double r, Colour col, double a) 
         c.set_alpha(a * 0.5);
         c.circle(0, 0, r * 0.86, true);
         break;
-    case ParticleShape::sphere:
-        c.circle_colour(0, 0, r, col, mix(col, colour::black, 0.55), false);
-        break;
+    case ParticleShape::sphere: c.circle_colour(0, 0, r, col, merge_colour(col, colour::black, 0.55), false); break;
     case ParticleShape::flare:
         glow(c, r, a);
         c.set_alpha(a * 0.6);
@@ -122,7 +113,7 @@ void draw_shape(Canvas& c, ParticleShape shape, double r, Colour col, double a) 
         c.circle(-r * 0.3, r * 0.25, r * 0.45, false);
         c.circle(r * 0.1, r * 0.4, r * 0.35, false);
         c.set_alpha(a);
-        c.set_colour(mix(col, colour::white, 0.5));
+        c.set_colour(merge_colour(col, colour::white, 0.5));
         c.circle(0, 0, r * 0.25, false);
         break;
     case ParticleShape::cloud:
@@ -154,8 +145,8 @@ double particle_shape_base(ParticleShape s) { return s == ParticleShape::pixel ?
 
 Colour ParticleType::colour_at(double t) const {
     if (colour_count <= 1) return colours[0];
-    if (colour_count == 2) return mix(colours[0], colours[1], t);
-    return t < 0.5 ? mix(colours[0], colours[1], t * 2) : mix(colours[1], colours[2], t * 2 - 1);
+    if (colour_count == 2) return merge_colour(colours[0], colours[1], t);
+    return t < 0.5 ? merge_colour(colours[0], colours[1], t * 2) : merge_colour(colours[1], colours[2], t * 2 - 1);
 }
 
 double ParticleType::alpha_at(double t) const {
@@ -433,7 +424,7 @@ void Effects::spawn(ParticleSystem& s, EffectKind kind, double x, double y, int 
     const int si = size < 0 ? 0 : (size > 3 ? 3 : size);
     static constexpr double kFactor[4] = {0.6, 1.0, 1.6, 2.4};
     const double f = kFactor[si];
-    const Colour dark = mix(c, colour::black, 0.5);
+    const Colour dark = merge_colour(c, colour::black, 0.5);
 
     ParticleType t;
     switch (kind) {

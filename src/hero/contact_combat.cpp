@@ -17,7 +17,7 @@ namespace {
 constexpr double kLuckyFactor = 2.2;
 constexpr double kDoubleFactor = 2;
 constexpr double kBurstAhead = 40;
-constexpr Colour kCastRing = 255;  // red
+constexpr Colour kCastRing = colour::red;
 constexpr int kLargeEffect = 2;
 
 bool korean() { return global.language == "ko"; }
@@ -65,7 +65,7 @@ void strike(obj_stickman& h, obj_enemy_parent& m) {
     global.combo += 1;
     h.combo_switch = 1;
     h.write_combo_text();
-    h.restart_animation(h.strike_sprite(static_cast<int>(rng().irandom(3))), obj_stickman::kAnimSpeed);
+    h.show_animation(h.strike_sprite(static_cast<int>(rng().irandom(3))), obj_stickman::kAnimSpeed);
 }
 
 void hurt_reaction(obj_stickman& h, obj_enemy_parent& m) {
@@ -77,7 +77,7 @@ void hurt_reaction(obj_stickman& h, obj_enemy_parent& m) {
         h.player_health += gain;
         hero_labels::heal(h.x, h.y - 80, gain, 1);
     }
-    h.restart_animation(h.faces_right() ? h.hurt_image : h.hurt_mirror, obj_stickman::kAnimSpeed);
+    h.show_animation(h.faces_right() ? h.hurt_image : h.hurt_mirror, obj_stickman::kAnimSpeed);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace zembo {
 namespace {
 
 constexpr double kHealthBarHalf = 50, kHealthBarTop = 85, kHealthBarBottom = 70;
-constexpr Colour kHealthEmpty = 255;    // red
-constexpr Colour kHealthFull = 32768;   // dark green
+constexpr Colour kHealthEmpty = colour::red;
+constexpr Colour kHealthFull = colour::green;
 constexpr double kDeathSpeed = 0.1;
 constexpr double kOneShotEndSpeed = 0.1;
 constexpr double kRiseSpeed = 0.4;
@@ -119,17 +119,13 @@ void windup_bursts(obj_stickman& h) {
 }
 
 void camera_shake(obj_stickman& h) {
-    Room& r = h.room();
     if (h.screen_effect == 1 && global.screen_effect_bolean == 1) {
-        r.views[1].angle = rng().random_range(-obj_stickman::kShakeTilt, obj_stickman::kShakeTilt);
+        h.tilt_view(1, obj_stickman::kShakeTilt);
         h.angle -= obj_stickman::kShakeStep;
     }
     if (h.angle <= 0 && h.skill_bolean == 0) {
-        h.screen_effect = 0;
+        h.end_shake();
         h.angle = obj_stickman::kShakeStart;
-        r.views[1].angle = 0;
-        r.views[1].visible = false;
-        r.views_enabled = false;
     }
 }
 
@@ -140,7 +136,7 @@ bool frame_logic(obj_stickman& h, bool wave) {
         // Removal, not death: the monsters count nothing and drop nothing.
         r.destroy_all<obj_enemy_parent>();
         global.game_failed = 1;
-        h.restart_animation(h.die_image, kDeathSpeed);
+        h.show_animation(h.die_image, kDeathSpeed);
         create_burst_if_effects<obj_particle_failed>(r, h.x, h.y);
     }
     if (global.game_failed == 0) {
@@ -307,17 +303,6 @@ const Sprite* obj_stickman::strike_sprite(int i) const {
     const Sprite* left[4] = {attack_mirror01, attack_mirror02, attack_mirror03, attack_mirror04};
     i = std::clamp(i, 0, 3);
     return faces_right() ? right[i] : left[i];
-}
-
-void obj_stickman::restart_animation(const Sprite* s, double speed) {
-    sprite_index = s;
-    image_index = 0;
-    image_speed = speed;
-}
-
-void obj_stickman::start_shake() {
-    screen_effect = 1;
-    room().show_second_view();
 }
 
 void obj_stickman::write_combo_text() {

@@ -48,7 +48,6 @@ public:
 
     // --- the record, in the order creation sets it (flags are 0 or 1)
     double attack_bolean = 1;       // 1 = the melee strike is ready
-    double screen_effect = 0;       // 1 = the camera shake runs
     double angle = kShakeStart;     // count-down of the camera shake
     double stickman_direction = 1;  // facing: 1 right, 0 left
     double combo_switch = 1;        // 1 = the next combo milestone may be announced
@@ -105,10 +104,6 @@ public:
     const Sprite* idle_for_facing() const { return faces_right() ? idle_image : idle_mirror; }
     // Strike animation 0..3 for his facing.
     const Sprite* strike_sprite(int i) const;
-    // Shows `s` from its first frame at `speed`.
-    void restart_animation(const Sprite* s, double speed);
-    // Starts the camera shake: screen_effect 1 and the second view switched on.
-    void start_shake();
     // Rewrites the combo counter from global.combo (skipped once the counter is gone).
     void write_combo_text();
     // Lands him where he stands: idle for his facing, no fall, standing (jump_bolean 1).

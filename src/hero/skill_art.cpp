@@ -2,21 +2,18 @@
 // buttons' icons (an emblem per skill on a tile, in its ready, locked and cooling looks).
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
-#include "hero/vs_dungeon_boss.h"
 #include "engine/canvas.h"
 #include "engine/sprite.h"
 #include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
+#include "hero/vs_dungeon_boss.h"
 
 namespace zembo {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-constexpr Colour rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
 
 // A convex polygon as a fan of triangles.
 template <std::size_t N>
@@ -49,7 +46,7 @@ void glowing_bolt(Canvas& c, double x1, double y1, double x2, double y2, int ste
     c.set_alpha(0.45);
     bolt(c, x1, y1, x2, y2, steps, jag, seed, 6);
     c.set_alpha(1);
-    c.set_colour(rgb(235, 250, 255));
+    c.set_colour(make_colour_rgb(235, 250, 255));
     bolt(c, x1, y1, x2, y2, steps, jag, seed, 2);
     c.set_blend(saved);
 }
@@ -69,24 +66,24 @@ void glow(Canvas& c, double x, double y, double r, Colour col, double alpha) {
 void draw_fireball(Canvas& c, int frame, double w, double h) {
     const double cy = h / 2, hx = w - 34;
     const double flick = std::sin(frame * 1.9) * 3;
-    glow(c, hx, cy, 34, rgb(255, 90, 20), 0.7);
+    glow(c, hx, cy, 34, make_colour_rgb(255, 90, 20), 0.7);
     // The flame tail, three tongues that flicker.
     c.set_blend(Blend::add);
-    c.set_colour(rgb(230, 50, 10));
+    c.set_colour(make_colour_rgb(230, 50, 10));
     c.set_alpha(0.85);
     c.triangle(4, cy + flick, hx, cy - 22, hx, cy + 22, false);
-    c.set_colour(rgb(255, 140, 20));
+    c.set_colour(make_colour_rgb(255, 140, 20));
     c.triangle(18, cy - 10 - flick, hx, cy - 15, hx, cy + 6, false);
     c.triangle(18, cy + 10 + flick, hx, cy - 6, hx, cy + 15, false);
-    c.set_colour(rgb(255, 220, 90));
+    c.set_colour(make_colour_rgb(255, 220, 90));
     c.triangle(34, cy - flick * 0.5, hx, cy - 9, hx, cy + 9, false);
     c.set_blend(Blend::normal);
     c.set_alpha(1);
     // The burning head.
-    c.circle_colour(hx, cy, 21, rgb(255, 250, 210), rgb(255, 100, 10), false);
-    c.circle_colour(hx + 3, cy, 11, colour::white, rgb(255, 230, 120), false);
+    c.circle_colour(hx, cy, 21, make_colour_rgb(255, 250, 210), make_colour_rgb(255, 100, 10), false);
+    c.circle_colour(hx + 3, cy, 11, colour::white, make_colour_rgb(255, 230, 120), false);
     // Sparks thrown off the tail.
-    c.set_colour(rgb(255, 200, 80));
+    c.set_colour(make_colour_rgb(255, 200, 80));
     for (int i = 0; i < 4; ++i) {
         const double sx = 10 + ((frame * 17 + i * 23) % 50);
         const double sy = cy + std::sin(frame + i * 2.3) * 18;
@@ -100,29 +97,30 @@ void draw_fireball(Canvas& c, int frame, double w, double h) {
 // turning around a dark eye, streaks of wind swept round it and bolts crackling through.
 void draw_storm(Canvas& c, int frame, double w, double h) {
     const double cx = w / 2, cy = h / 2;
-    glow(c, cx, cy, w * 0.5, rgb(120, 50, 200), 0.3);
+    glow(c, cx, cy, w * 0.5, make_colour_rgb(120, 50, 200), 0.3);
     constexpr int kBands = 7;
     for (int i = 0; i < kBands; ++i) {
         const double t = (i + 0.5) / kBands;     // top to bottom
-        const double bulge = std::sin(t * kPi);  // widest in the middle
+        const double bulge = std::sin(t * std::numbers::pi);  // widest in the middle
         const double bw = 14 + bulge * (w / 2 - 16);
         const double by = 12 + t * (h - 24);
         const double shift = std::sin(frame * 1.6 + i * 0.9) * 7 * bulge;
         const double bh = 10 + bulge * 8;
         c.set_alpha(0.55);
-        c.ellipse_colour(cx - bw + shift, by - bh, cx + bw + shift, by + bh, rgb(90, 30, 150), rgb(190, 130, 255),
-                         false);
+        c.ellipse_colour(cx - bw + shift, by - bh, cx + bw + shift, by + bh, make_colour_rgb(90, 30, 150),
+                         make_colour_rgb(190, 130, 255), false);
     }
     c.set_alpha(0.85);
-    c.ellipse_colour(cx - 18, cy - 40, cx + 18, cy + 40, rgb(30, 5, 60), rgb(100, 40, 170), false);
+    c.ellipse_colour(cx - 18, cy - 40, cx + 18, cy + 40, make_colour_rgb(30, 5, 60), make_colour_rgb(100, 40, 170),
+                     false);
     // Wind streaks: arcs running round the bands, a quarter turn further every frame.
-    c.set_colour(rgb(240, 225, 255));
+    c.set_colour(make_colour_rgb(240, 225, 255));
     for (int i = 0; i < kBands; ++i) {
         const double t = (i + 0.5) / kBands;
-        const double bulge = std::sin(t * kPi);
+        const double bulge = std::sin(t * std::numbers::pi);
         const double rx = 14 + bulge * (w / 2 - 16), ry = 10 + bulge * 8;
         const double by = 12 + t * (h - 24);
-        const double a0 = (frame * 90 + i * 70) * kPi / 180;
+        const double a0 = (frame * 90 + i * 70) * std::numbers::pi / 180;
         double px = cx + std::cos(a0) * rx, py = by + std::sin(a0) * ry;
         c.set_alpha(0.8);
         for (int seg = 1; seg <= 6; ++seg) {
@@ -134,8 +132,8 @@ void draw_storm(Canvas& c, int frame, double w, double h) {
         }
     }
     c.set_alpha(1);
-    glowing_bolt(c, cx - 8, 14, cx + 10, h - 14, 6, 9, frame, rgb(120, 200, 255));
-    glowing_bolt(c, cx + 30, cy - 30, cx - 34, cy + 24, 4, 7, frame + 5, rgb(180, 120, 255));
+    glowing_bolt(c, cx - 8, 14, cx + 10, h - 14, 6, 9, frame, make_colour_rgb(120, 200, 255));
+    glowing_bolt(c, cx + 30, cy - 30, cx - 34, cy + 24, 4, 7, frame + 5, make_colour_rgb(180, 120, 255));
 }
 
 // ---------------------------------------------------------------- big fist (flies right)
@@ -144,7 +142,7 @@ void draw_fist(Canvas& c, int, double w, double h, bool left) {
     if (left) c.push_transform(w, 0, -1, 1, 0);
     const double cy = h / 2;
     // Speed lines behind it.
-    c.set_colour(rgb(200, 220, 255));
+    c.set_colour(make_colour_rgb(200, 220, 255));
     c.set_alpha(0.7);
     for (int i = 0; i < 5; ++i) {
         const double ly = cy - 36 + i * 18;
@@ -152,22 +150,27 @@ void draw_fist(Canvas& c, int, double w, double h, bool left) {
     }
     c.set_alpha(1);
     // The iron forearm and its cuff.
-    c.round_rect_colour(24, cy - 22, 78, cy + 22, 8, rgb(150, 160, 180), rgb(70, 78, 96), false);
-    c.round_rect_colour(64, cy - 28, 80, cy + 28, 5, rgb(230, 190, 80), rgb(150, 100, 20), false);
+    c.round_rect_colour(24, cy - 22, 78, cy + 22, 8, make_colour_rgb(150, 160, 180), make_colour_rgb(70, 78, 96),
+                        false);
+    c.round_rect_colour(64, cy - 28, 80, cy + 28, 5, make_colour_rgb(230, 190, 80), make_colour_rgb(150, 100, 20),
+                        false);
     // The clenched fist.
-    c.round_rect_colour(76, cy - 40, 142, cy + 40, 18, rgb(205, 215, 232), rgb(95, 105, 128), false);
-    c.set_colour(rgb(45, 50, 64));
+    c.round_rect_colour(76, cy - 40, 142, cy + 40, 18, make_colour_rgb(205, 215, 232), make_colour_rgb(95, 105, 128),
+                        false);
+    c.set_colour(make_colour_rgb(45, 50, 64));
     c.round_rect(76, cy - 40, 142, cy + 40, 18, true);
     // Four knuckles along the front.
     for (int i = 0; i < 4; ++i) {
         const double ky = cy - 36 + i * 18;
-        c.round_rect_colour(124, ky, 154, ky + 17, 7, rgb(235, 240, 250), rgb(120, 130, 150), false);
-        c.set_colour(rgb(45, 50, 64));
+        c.round_rect_colour(124, ky, 154, ky + 17, 7, make_colour_rgb(235, 240, 250), make_colour_rgb(120, 130, 150),
+                            false);
+        c.set_colour(make_colour_rgb(45, 50, 64));
         c.round_rect(124, ky, 154, ky + 17, 7, true);
     }
     // The thumb across the front of the fingers.
-    c.round_rect_colour(92, cy + 6, 134, cy + 26, 9, rgb(220, 228, 242), rgb(110, 120, 142), false);
-    c.set_colour(rgb(45, 50, 64));
+    c.round_rect_colour(92, cy + 6, 134, cy + 26, 9, make_colour_rgb(220, 228, 242), make_colour_rgb(110, 120, 142),
+                        false);
+    c.set_colour(make_colour_rgb(45, 50, 64));
     c.round_rect(92, cy + 6, 134, cy + 26, 9, true);
     // A glint of steel.
     c.set_colour(colour::white);
@@ -182,25 +185,27 @@ void draw_fist(Canvas& c, int, double w, double h, bool left) {
 void draw_excalibur(Canvas& c, int frame, double w, double h) {
     const double cx = w / 2;
     const double guard = 74, tip = h - 4;
-    glow(c, cx, h * 0.62, w * 0.75, rgb(120, 200, 255), 0.35 + 0.1 * (frame % 2));
+    glow(c, cx, h * 0.62, w * 0.75, make_colour_rgb(120, 200, 255), 0.35 + 0.1 * (frame % 2));
     // The blade, tapering to its point.
-    c.set_colour(rgb(200, 230, 255));
+    c.set_colour(make_colour_rgb(200, 230, 255));
     fan(c, std::array<double, 10>{cx - 14, guard, cx + 14, guard, cx + 12, tip - 34, cx, tip, cx - 12, tip - 34});
-    c.set_colour(rgb(140, 180, 230));
+    c.set_colour(make_colour_rgb(140, 180, 230));
     fan(c, std::array<double, 8>{cx, guard, cx + 14, guard, cx + 12, tip - 34, cx, tip});
     // The fuller down its middle.
-    c.set_colour(rgb(90, 130, 200));
+    c.set_colour(make_colour_rgb(90, 130, 200));
     c.line(cx, guard + 8, cx, tip - 40, 3);
     c.set_colour(colour::white);
     c.line(cx - 7, guard + 6, cx - 6, tip - 40, 2);
     // The crossguard, the grip and the pommel.
-    c.round_rect_colour(4, guard - 14, w - 4, guard, 6, rgb(255, 230, 120), rgb(190, 130, 20), false);
-    c.set_colour(rgb(255, 60, 80));
+    c.round_rect_colour(4, guard - 14, w - 4, guard, 6, make_colour_rgb(255, 230, 120), make_colour_rgb(190, 130, 20),
+                        false);
+    c.set_colour(make_colour_rgb(255, 60, 80));
     c.circle(cx, guard - 7, 5, false);
-    c.round_rect_colour(cx - 7, 18, cx + 7, guard - 14, 3, rgb(120, 70, 160), rgb(60, 20, 90), false);
-    c.set_colour(rgb(230, 190, 90));
+    c.round_rect_colour(cx - 7, 18, cx + 7, guard - 14, 3, make_colour_rgb(120, 70, 160), make_colour_rgb(60, 20, 90),
+                        false);
+    c.set_colour(make_colour_rgb(230, 190, 90));
     for (int i = 0; i < 4; ++i) c.line(cx - 7, 24 + i * 9, cx + 7, 28 + i * 9, 2);
-    c.circle_colour(cx, 12, 10, rgb(255, 240, 160), rgb(190, 130, 20), false);
+    c.circle_colour(cx, 12, 10, make_colour_rgb(255, 240, 160), make_colour_rgb(190, 130, 20), false);
     // A sparkle that runs down the blade.
     const double sy = guard + 20 + (frame % 4) * 36;
     c.set_blend(Blend::add);
@@ -219,28 +224,28 @@ void draw_blast(Canvas& c, int frame, double w, double h, bool left) {
     const double cy = h / 2;
     if (frame <= 10) {
         const double r = 12 + frame * 4.5;
-        glow(c, 30, cy, r * 2.2, rgb(40, 200, 255), 0.6);
+        glow(c, 30, cy, r * 2.2, make_colour_rgb(40, 200, 255), 0.6);
         // Motes drawn in toward the ball.
-        c.set_colour(rgb(180, 250, 255));
+        c.set_colour(make_colour_rgb(180, 250, 255));
         for (int i = 0; i < 10; ++i) {
-            const double a = (i * 36 + frame * 20) * kPi / 180;
+            const double a = (i * 36 + frame * 20) * std::numbers::pi / 180;
             const double d = r + 40 - frame * 3;
             c.line(30 + std::cos(a) * d, cy + std::sin(a) * d, 30 + std::cos(a) * (d - 10),
                    cy + std::sin(a) * (d - 10), 2);
         }
-        c.circle_colour(30, cy, r, colour::white, rgb(40, 190, 255), false);
+        c.circle_colour(30, cy, r, colour::white, make_colour_rgb(40, 190, 255), false);
     } else {
         const double wob = std::sin(frame * 2.1) * 6;
-        glow(c, 40, cy, 80, rgb(40, 200, 255), 0.7);
+        glow(c, 40, cy, 80, make_colour_rgb(40, 200, 255), 0.7);
         c.set_blend(Blend::add);
         c.set_alpha(0.6);
-        c.set_colour(rgb(20, 120, 255));
+        c.set_colour(make_colour_rgb(20, 120, 255));
         fan(c, std::array<double, 8>{20, cy - 58 - wob, w - 2, cy - 34 + wob, w - 2, cy + 34 - wob, 20, cy + 58 + wob});
         c.set_alpha(0.85);
-        c.set_colour(rgb(60, 220, 255));
+        c.set_colour(make_colour_rgb(60, 220, 255));
         fan(c, std::array<double, 8>{24, cy - 38 + wob, w - 10, cy - 20, w - 10, cy + 20, 24, cy + 38 - wob});
         c.set_alpha(1);
-        c.set_colour(rgb(230, 255, 255));
+        c.set_colour(make_colour_rgb(230, 255, 255));
         fan(c, std::array<double, 8>{28, cy - 16, w - 20, cy - 7, w - 20, cy + 7, 28, cy + 16});
         c.set_blend(Blend::normal);
         // Rings rolling outward along the wave.
@@ -250,7 +255,7 @@ void draw_blast(Canvas& c, int frame, double w, double h, bool left) {
             const double rr = 34 - rx / w * 14;
             c.ellipse(rx - 8, cy - rr, rx + 8, cy + rr, true);
         }
-        c.circle_colour(34, cy, 30, colour::white, rgb(40, 190, 255), false);
+        c.circle_colour(34, cy, 30, colour::white, make_colour_rgb(40, 190, 255), false);
     }
     if (left) c.pop_transform();
 }
@@ -259,27 +264,28 @@ void draw_blast(Canvas& c, int frame, double w, double h, bool left) {
 
 void draw_mjolnir(Canvas& c, int frame, double w, double h) {
     const double cx = w / 2;
-    glow(c, cx, 40, 60, rgb(90, 170, 255), 0.45);
+    glow(c, cx, 40, 60, make_colour_rgb(90, 170, 255), 0.45);
     // The handle, wrapped in leather, with its strap.
-    c.round_rect_colour(cx - 7, 58, cx + 7, h - 14, 4, rgb(160, 100, 50), rgb(90, 50, 20), false);
-    c.set_colour(rgb(70, 40, 20));
+    c.round_rect_colour(cx - 7, 58, cx + 7, h - 14, 4, make_colour_rgb(160, 100, 50), make_colour_rgb(90, 50, 20),
+                        false);
+    c.set_colour(make_colour_rgb(70, 40, 20));
     for (int i = 0; i < 5; ++i) c.line(cx - 7, 66 + i * 11, cx + 7, 72 + i * 11, 2);
-    c.set_colour(rgb(120, 80, 40));
+    c.set_colour(make_colour_rgb(120, 80, 40));
     c.ellipse(cx - 9, h - 16, cx + 9, h - 2, true);
     // The head: a heavy block of grey steel with a rune band.
-    c.round_rect_colour(14, 16, w - 14, 62, 6, rgb(200, 205, 215), rgb(95, 100, 112), false);
-    c.set_colour(rgb(40, 42, 52));
+    c.round_rect_colour(14, 16, w - 14, 62, 6, make_colour_rgb(200, 205, 215), make_colour_rgb(95, 100, 112), false);
+    c.set_colour(make_colour_rgb(40, 42, 52));
     c.round_rect(14, 16, w - 14, 62, 6, true);
     c.rectangle(10, 20, 20, 58, false);
     c.rectangle(w - 20, 20, w - 10, 58, false);
-    c.set_colour(rgb(120, 200, 255));
+    c.set_colour(make_colour_rgb(120, 200, 255));
     c.rectangle(30, 34, w - 30, 44, false);
-    c.set_colour(rgb(20, 60, 120));
+    c.set_colour(make_colour_rgb(20, 60, 120));
     for (int i = 0; i < 5; ++i) c.line(36 + i * 10, 35, 40 + i * 10, 43, 2);
     // Lightning crackling off it, a different bolt every frame.
-    glowing_bolt(c, 14, 30, 0, 90 + frame * 6, 4, 6, frame, rgb(120, 190, 255));
-    glowing_bolt(c, w - 14, 44, w, 100 - frame * 5, 4, 6, frame + 3, rgb(120, 190, 255));
-    glowing_bolt(c, cx, 16, cx + (frame % 2 ? 24 : -24), 0, 3, 5, frame + 7, rgb(160, 210, 255));
+    glowing_bolt(c, 14, 30, 0, 90 + frame * 6, 4, 6, frame, make_colour_rgb(120, 190, 255));
+    glowing_bolt(c, w - 14, 44, w, 100 - frame * 5, 4, 6, frame + 3, make_colour_rgb(120, 190, 255));
+    glowing_bolt(c, cx, 16, cx + (frame % 2 ? 24 : -24), 0, 3, 5, frame + 7, make_colour_rgb(160, 210, 255));
 }
 
 // ---------------------------------------------------------------- magic sword (flies right)
@@ -289,26 +295,28 @@ void draw_magic_sword(Canvas& c, int frame, double w, double h) {
     // A glow along the blade.
     c.set_blend(Blend::add);
     c.set_alpha(0.45);
-    c.ellipse_colour(50, cy - 34, w + 10, cy + 34, rgb(200, 60, 255), colour::black, false);
+    c.ellipse_colour(50, cy - 34, w + 10, cy + 34, make_colour_rgb(200, 60, 255), colour::black, false);
     c.set_alpha(1);
     c.set_blend(Blend::normal);
     // Streaks behind it.
-    c.set_colour(rgb(230, 170, 255));
+    c.set_colour(make_colour_rgb(230, 170, 255));
     c.set_alpha(0.7);
     for (int i = 0; i < 4; ++i) c.line(0, cy - 18 + i * 12, 40 + (i % 2) * 16, cy - 18 + i * 12, 2);
     c.set_alpha(1);
     // The blade.
     const double hilt = 78, tip = w - 4;
-    c.set_colour(rgb(245, 220, 255));
+    c.set_colour(make_colour_rgb(245, 220, 255));
     fan(c, std::array<double, 10>{hilt, cy - 13, tip - 40, cy - 11, tip, cy, tip - 40, cy + 11, hilt, cy + 13});
-    c.set_colour(rgb(190, 130, 230));
+    c.set_colour(make_colour_rgb(190, 130, 230));
     fan(c, std::array<double, 8>{hilt, cy, tip - 40, cy, tip, cy, hilt, cy + 13});
-    c.set_colour(rgb(120, 40, 170));
+    c.set_colour(make_colour_rgb(120, 40, 170));
     c.line(hilt + 6, cy, tip - 44, cy, 3);
     // Guard, grip and pommel.
-    c.round_rect_colour(hilt - 12, cy - 30, hilt, cy + 30, 5, rgb(255, 220, 120), rgb(170, 110, 20), false);
-    c.round_rect_colour(28, cy - 6, hilt - 12, cy + 6, 3, rgb(90, 40, 120), rgb(40, 10, 60), false);
-    c.circle_colour(24, cy, 9, rgb(255, 120, 220), rgb(150, 20, 120), false);
+    c.round_rect_colour(hilt - 12, cy - 30, hilt, cy + 30, 5, make_colour_rgb(255, 220, 120),
+                        make_colour_rgb(170, 110, 20), false);
+    c.round_rect_colour(28, cy - 6, hilt - 12, cy + 6, 3, make_colour_rgb(90, 40, 120), make_colour_rgb(40, 10, 60),
+                        false);
+    c.circle_colour(24, cy, 9, make_colour_rgb(255, 120, 220), make_colour_rgb(150, 20, 120), false);
     // A glint that runs along the edge.
     const double gx = hilt + 20 + (frame % 4) * 44;
     c.set_blend(Blend::add);
@@ -342,85 +350,94 @@ void emblem(Canvas& c, int k) {
     const double m = kIcon / 2;
     switch (k) {
         case 0: {  // a fireball rising to the right
-            glow(c, 34, 24, 22, rgb(255, 90, 20), 0.8);
-            c.set_colour(rgb(240, 70, 10));
+            glow(c, 34, 24, 22, make_colour_rgb(255, 90, 20), 0.8);
+            c.set_colour(make_colour_rgb(240, 70, 10));
             c.triangle(8, 50, 30, 16, 44, 32, false);
-            c.set_colour(rgb(255, 170, 40));
+            c.set_colour(make_colour_rgb(255, 170, 40));
             c.triangle(16, 44, 31, 20, 40, 30, false);
-            c.circle_colour(35, 24, 13, rgb(255, 250, 200), rgb(255, 110, 10), false);
+            c.circle_colour(35, 24, 13, make_colour_rgb(255, 250, 200), make_colour_rgb(255, 110, 10), false);
             break;
         }
         case 1: {  // the thunder whirlwind
             for (int i = 0; i < 6; ++i) {
                 const double t = (i + 0.5) / 6;
-                const double bw = 5 + std::sin(t * kPi) * 18;
+                const double bw = 5 + std::sin(t * std::numbers::pi) * 18;
                 const double by = 8 + t * 42;
-                c.ellipse_colour(m - bw, by - 5, m + bw, by + 5, rgb(120, 50, 180), rgb(210, 160, 255), false);
+                c.ellipse_colour(m - bw, by - 5, m + bw, by + 5, make_colour_rgb(120, 50, 180),
+                                 make_colour_rgb(210, 160, 255), false);
             }
-            c.set_colour(rgb(255, 240, 90));
+            c.set_colour(make_colour_rgb(255, 240, 90));
             fan(c, std::array<double, 8>{34, 6, 22, 30, 30, 30, 24, 52});
             c.triangle(24, 52, 36, 26, 28, 26, false);
             break;
         }
         case 2: {  // the iron fist
-            c.round_rect_colour(10, 18, 42, 46, 9, rgb(215, 222, 236), rgb(100, 110, 132), false);
+            c.round_rect_colour(10, 18, 42, 46, 9, make_colour_rgb(215, 222, 236), make_colour_rgb(100, 110, 132),
+                                false);
             for (int i = 0; i < 4; ++i)
-                c.round_rect_colour(34, 16 + i * 8, 50, 24 + i * 8, 3, rgb(235, 240, 250), rgb(120, 130, 150), false);
-            c.round_rect_colour(16, 34, 40, 44, 5, rgb(225, 232, 244), rgb(110, 120, 142), false);
-            c.set_colour(rgb(45, 50, 64));
+                c.round_rect_colour(34, 16 + i * 8, 50, 24 + i * 8, 3, make_colour_rgb(235, 240, 250),
+                                    make_colour_rgb(120, 130, 150), false);
+            c.round_rect_colour(16, 34, 40, 44, 5, make_colour_rgb(225, 232, 244), make_colour_rgb(110, 120, 142),
+                                false);
+            c.set_colour(make_colour_rgb(45, 50, 64));
             c.round_rect(10, 18, 42, 46, 9, true);
-            c.round_rect_colour(4, 24, 14, 40, 3, rgb(230, 190, 80), rgb(150, 100, 20), false);
+            c.round_rect_colour(4, 24, 14, 40, 3, make_colour_rgb(230, 190, 80), make_colour_rgb(150, 100, 20), false);
             break;
         }
         case 3: {  // Excalibur, point down
-            glow(c, m, 36, 20, rgb(120, 200, 255), 0.6);
-            c.set_colour(rgb(200, 230, 255));
+            glow(c, m, 36, 20, make_colour_rgb(120, 200, 255), 0.6);
+            c.set_colour(make_colour_rgb(200, 230, 255));
             fan(c, std::array<double, 8>{m - 5, 20, m + 5, 20, m + 4, 46, m, 54});
             c.triangle(m - 5, 20, m, 54, m - 4, 46, false);
-            c.round_rect_colour(14, 15, 44, 21, 3, rgb(255, 230, 120), rgb(190, 130, 20), false);
-            c.round_rect_colour(m - 3, 6, m + 3, 15, 2, rgb(120, 70, 160), rgb(60, 20, 90), false);
-            c.circle_colour(m, 5, 4, rgb(255, 240, 160), rgb(190, 130, 20), false);
+            c.round_rect_colour(14, 15, 44, 21, 3, make_colour_rgb(255, 230, 120), make_colour_rgb(190, 130, 20),
+                                false);
+            c.round_rect_colour(m - 3, 6, m + 3, 15, 2, make_colour_rgb(120, 70, 160), make_colour_rgb(60, 20, 90),
+                                false);
+            c.circle_colour(m, 5, 4, make_colour_rgb(255, 240, 160), make_colour_rgb(190, 130, 20), false);
             break;
         }
         case 4: {  // the energy ball and its rays
-            glow(c, m, m, 26, rgb(40, 200, 255), 0.8);
-            c.set_colour(rgb(170, 245, 255));
+            glow(c, m, m, 26, make_colour_rgb(40, 200, 255), 0.8);
+            c.set_colour(make_colour_rgb(170, 245, 255));
             for (int i = 0; i < 8; ++i) {
-                const double a = i * kPi / 4;
+                const double a = i * std::numbers::pi / 4;
                 c.line(m + std::cos(a) * 14, m + std::sin(a) * 14, m + std::cos(a) * 24, m + std::sin(a) * 24, 3);
             }
-            c.circle_colour(m, m, 12, colour::white, rgb(40, 190, 255), false);
+            c.circle_colour(m, m, 12, colour::white, make_colour_rgb(40, 190, 255), false);
             break;
         }
         case 5: {  // Mjolnir with a bolt
-            c.round_rect_colour(22, 30, 30, 54, 3, rgb(160, 100, 50), rgb(90, 50, 20), false);
-            c.round_rect_colour(8, 10, 44, 32, 4, rgb(205, 210, 220), rgb(95, 100, 112), false);
-            c.set_colour(rgb(40, 42, 52));
+            c.round_rect_colour(22, 30, 30, 54, 3, make_colour_rgb(160, 100, 50), make_colour_rgb(90, 50, 20), false);
+            c.round_rect_colour(8, 10, 44, 32, 4, make_colour_rgb(205, 210, 220), make_colour_rgb(95, 100, 112), false);
+            c.set_colour(make_colour_rgb(40, 42, 52));
             c.round_rect(8, 10, 44, 32, 4, true);
-            c.set_colour(rgb(120, 200, 255));
+            c.set_colour(make_colour_rgb(120, 200, 255));
             c.rectangle(14, 19, 38, 23, false);
-            c.set_colour(rgb(255, 240, 90));
+            c.set_colour(make_colour_rgb(255, 240, 90));
             fan(c, std::array<double, 8>{52, 4, 42, 22, 48, 22, 40, 40});
             c.triangle(40, 40, 52, 18, 46, 18, false);
             break;
         }
         default: {  // the magic sword, flying up to the right
-            glow(c, m, m, 26, rgb(200, 60, 255), 0.6);
+            glow(c, m, m, 26, make_colour_rgb(200, 60, 255), 0.6);
             c.push_transform(m, m, 1, 1, 40);
-            c.set_colour(rgb(245, 220, 255));
+            c.set_colour(make_colour_rgb(245, 220, 255));
             fan(c, std::array<double, 8>{-6, -4, 18, -4, 26, 0, 18, 4});
             c.triangle(-6, -4, 18, 4, -6, 4, false);
-            c.round_rect_colour(-10, -11, -6, 11, 2, rgb(255, 220, 120), rgb(170, 110, 20), false);
-            c.round_rect_colour(-22, -2, -10, 2, 1, rgb(90, 40, 120), rgb(40, 10, 60), false);
-            c.circle_colour(-23, 0, 4, rgb(255, 120, 220), rgb(150, 20, 120), false);
+            c.round_rect_colour(-10, -11, -6, 11, 2, make_colour_rgb(255, 220, 120), make_colour_rgb(170, 110, 20),
+                                false);
+            c.round_rect_colour(-22, -2, -10, 2, 1, make_colour_rgb(90, 40, 120), make_colour_rgb(40, 10, 60), false);
+            c.circle_colour(-23, 0, 4, make_colour_rgb(255, 120, 220), make_colour_rgb(150, 20, 120), false);
             c.pop_transform();
             break;
         }
     }
 }
 
-constexpr std::array<Colour, 7> kTileColours{rgb(150, 40, 20), rgb(70, 30, 120), rgb(60, 70, 95), rgb(30, 70, 140),
-                                             rgb(10, 90, 130), rgb(30, 50, 110), rgb(100, 20, 120)};
+constexpr std::array<Colour, 7> kTileColours{make_colour_rgb(150, 40, 20), make_colour_rgb(70, 30, 120),
+                                             make_colour_rgb(60, 70, 95),  make_colour_rgb(30, 70, 140),
+                                             make_colour_rgb(10, 90, 130), make_colour_rgb(30, 50, 110),
+                                             make_colour_rgb(100, 20, 120)};
 
 enum class IconLook { ready, locked, cooling };
 
@@ -430,27 +447,32 @@ void draw_icon(Canvas& c, double w, double h, int k, IconLook look) {
         case IconLook::ready:
             c.round_rect_colour(1, 1, w - 1, h - 1, 10, merge_colour(tile, colour::white, 0.35), tile, false);
             break;
-        case IconLook::locked: c.round_rect_colour(1, 1, w - 1, h - 1, 10, rgb(90, 90, 96), rgb(45, 45, 50), false); break;
+        case IconLook::locked:
+            c.round_rect_colour(1, 1, w - 1, h - 1, 10, make_colour_rgb(90, 90, 96), make_colour_rgb(45, 45, 50),
+                                false);
+            break;
         case IconLook::cooling:
-            c.round_rect_colour(1, 1, w - 1, h - 1, 10, rgb(60, 66, 92), rgb(28, 30, 46), false);
+            c.round_rect_colour(1, 1, w - 1, h - 1, 10, make_colour_rgb(60, 66, 92), make_colour_rgb(28, 30, 46),
+                                false);
             break;
     }
     const std::string name = "spr_skill_emblem0" + std::to_string(k + 1);
-    const Colour tint = look == IconLook::ready ? colour::white : look == IconLook::locked ? rgb(95, 95, 100)
-                                                                                          : rgb(120, 130, 170);
+    const Colour tint = look == IconLook::ready    ? colour::white
+                        : look == IconLook::locked ? make_colour_rgb(95, 95, 100)
+                                                   : make_colour_rgb(120, 130, 170);
     c.sprite(name, 0, 0, 0, 1, 1, 0, tint, look == IconLook::ready ? 1 : 0.8);
     // The rim: bright when ready, dull otherwise.
-    c.set_colour(look == IconLook::ready ? rgb(255, 235, 150) : rgb(120, 120, 130));
+    c.set_colour(look == IconLook::ready ? make_colour_rgb(255, 235, 150) : make_colour_rgb(120, 120, 130));
     c.round_rect(1, 1, w - 1, h - 1, 10, true);
     c.round_rect(2, 2, w - 2, h - 2, 9, true);
     if (look == IconLook::locked) {
         // A padlock over the emblem.
-        c.set_colour(rgb(200, 200, 210));
+        c.set_colour(make_colour_rgb(200, 200, 210));
         c.ellipse(w / 2 - 9, h / 2 - 14, w / 2 + 9, h / 2 + 4, true);
         c.ellipse(w / 2 - 8, h / 2 - 13, w / 2 + 8, h / 2 + 3, true);
-        c.round_rect_colour(w / 2 - 13, h / 2 - 4, w / 2 + 13, h / 2 + 16, 3, rgb(250, 210, 90), rgb(170, 120, 20),
-                            false);
-        c.set_colour(rgb(60, 40, 10));
+        c.round_rect_colour(w / 2 - 13, h / 2 - 4, w / 2 + 13, h / 2 + 16, 3, make_colour_rgb(250, 210, 90),
+                            make_colour_rgb(170, 120, 20), false);
+        c.set_colour(make_colour_rgb(60, 40, 10));
         c.circle(w / 2, h / 2 + 4, 3, false);
         c.line(w / 2, h / 2 + 4, w / 2, h / 2 + 11, 2);
     } else if (look == IconLook::cooling) {
@@ -459,10 +481,10 @@ void draw_icon(Canvas& c, double w, double h, int k, IconLook look) {
         c.set_alpha(0.35);
         c.round_rect(3, 3, w - 3, h - 3, 9, false);
         c.set_alpha(1);
-        c.set_colour(rgb(220, 225, 255));
+        c.set_colour(make_colour_rgb(220, 225, 255));
         c.triangle(w - 20, 6, w - 6, 6, w - 13, 14, false);
         c.triangle(w - 20, 22, w - 6, 22, w - 13, 14, false);
-        c.set_colour(rgb(120, 90, 50));
+        c.set_colour(make_colour_rgb(120, 90, 50));
         c.line(w - 22, 5, w - 4, 5, 2);
         c.line(w - 22, 23, w - 4, 23, 2);
     }

@@ -142,12 +142,10 @@ void skill_button::start_windup(obj_stickman& h) {
     h.skill_bolean = 1;
     cooldown_of(skill_) = skill_cooldown_at_cast(skill_);
     sprite_index = cooling_icon();  // the caption keeps READY until the next tick
-    h.image_index = 0;
-    h.image_speed = kWindupAnimSpeed;
+    h.show_animation(sprite_find(h.faces_right() ? row().pose : row().pose_mirror), kWindupAnimSpeed);
     r.speed = kWindupRate;
     tint_back_layer(r, kWindupTint);
     h.particle = 1;
-    h.sprite_index = sprite_find(h.faces_right() ? row().pose : row().pose_mirror);
     if (SKILL_CONTROL* sc = r.first<SKILL_CONTROL>()) {
         sc->skill_choose = skill_ + 1;
         sc->set_alarm(SKILL_CONTROL::kReleaseAlarm, kSkills[static_cast<std::size_t>(skill_)].windup_frames);

@@ -15,7 +15,7 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour kRed = 255, kPurple = 8388736, kYellow = 65535, kCyan = 16776960;
+constexpr Colour kRed = colour::red, kPurple = colour::purple, kYellow = colour::yellow, kCyan = colour::aqua;
 constexpr int kLargeEffect = 2;
 constexpr double kStormAbove = 50, kFistAbove = 80, kBlastAhead = 40, kExcaliburY = 20;
 

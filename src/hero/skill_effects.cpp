@@ -25,8 +25,8 @@ namespace zembo {
 namespace {
 
 constexpr int kSkillLightning = 5;
-constexpr Colour kPlainBlend = 16777215;
-constexpr Colour kExcaliburSnow = 4235519;  // orange
+constexpr Colour kPlainBlend = colour::white;
+constexpr Colour kExcaliburSnow = colour::orange;
 constexpr int kSnowSize = 3;                // one above large
 constexpr double kSkillDepth = -20;         // in front of the hero and the monsters
 constexpr double kAreaNumberRise = -2;      // the area strikes' damage numbers

@@ -45,7 +45,7 @@ struct SkillHit {
 SkillHit roll_skill_hit(int k, double player_damage);
 
 // Tints the room's first background layer (the wind-up's dark grey), or lifts the tint.
-inline constexpr Colour kWindupTint = 4210752;
+inline constexpr Colour kWindupTint = colour::dkgray;
 void tint_back_layer(Room& r, Colour c);
 void lift_back_tint(Room& r);
 

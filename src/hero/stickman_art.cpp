@@ -13,8 +13,6 @@ namespace zembo::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Bone lengths; standing, the hips are 56 px above the feet at the picture's bottom.
 constexpr double kTorso = 40, kNeck = 17, kHeadR = 13;
 constexpr double kUpperArm = 22, kForearm = 22, kThigh = 28, kShin = 28;
@@ -62,7 +60,7 @@ public:
         const Pt hip{kHipX + p_.hip_x, kHipY + p_.hip_y};
         const double dx = q.x - hip.x, dy = q.y - hip.y;
         // Backward is counter-clockwise for a figure facing right.
-        const double a = -p_.turn * kPi / 180;
+        const double a = -p_.turn * std::numbers::pi / 180;
         Pt r{hip.x + dx * std::cos(a) - dy * std::sin(a), hip.y + dx * std::sin(a) + dy * std::cos(a) + p_.drop};
         if (mirror_) r.x = kHeroWidth - r.x;
         return r;
@@ -246,7 +244,7 @@ void draw_figure(Canvas& c, const Pose& p, bool mirror, int frame, Extra extra, 
 // --- the poses, by animation and frame (t runs 0 to 1 over the animation)
 
 Pose idle_pose(int frame) {
-    const double s = std::sin(frame * kPi / 2);
+    const double s = std::sin(frame * std::numbers::pi / 2);
     Pose p;
     p.hip_y = 1 + s;
     p.lean = 4;
@@ -264,7 +262,7 @@ Pose idle_pose(int frame) {
 }
 
 Pose dash_pose(int frame) {
-    const double ph = frame * 2 * kPi / 6;
+    const double ph = frame * 2 * std::numbers::pi / 6;
     Pose p;
     p.lean = 22;
     p.hip_y = 3 - 3 * std::fabs(std::sin(ph));
@@ -274,7 +272,7 @@ Pose dash_pose(int frame) {
         out[1] = out[0] - (std::cos(phase) < 0 ? 75 * -std::cos(phase) : 8);
     };
     leg(ph, p.leg_f);
-    leg(ph + kPi, p.leg_b);
+    leg(ph + std::numbers::pi, p.leg_b);
     p.arm_f[0] = -45 * std::sin(ph);
     p.arm_f[1] = p.arm_f[0] + 80;
     p.arm_b[0] = 45 * std::sin(ph);
@@ -425,7 +423,7 @@ Pose hurt_pose(int frame) {
 }
 
 Pose dizy_pose(int frame) {
-    const double w = std::sin(frame * kPi / 3);
+    const double w = std::sin(frame * std::numbers::pi / 3);
     Pose p;
     p.lean = 10 * w;
     p.head = 14 * w;

@@ -24,7 +24,7 @@ constexpr double kDoubleFactor = 2;
 constexpr double kBurstAhead = 40;
 constexpr double kBounce = 25;
 constexpr int kStrikeLockFrames = 20;
-constexpr Colour kCastRing = 255;  // red
+constexpr Colour kCastRing = colour::red;
 constexpr int kLargeEffect = 2;
 
 // Against a boss only the first two artifact casts fire: the fireball, then the storm.
@@ -71,7 +71,7 @@ void strike(obj_stickman& h, obj_dungeon_boss_parent& boss) {
     h.write_combo_text();
     static const Sprite* strike_right = sprite_find(art::kDefaultAttack);
     static const Sprite* strike_left = sprite_find(art::kDefaultAttackMirror);
-    h.restart_animation(right ? strike_right : strike_left, obj_stickman::kAnimSpeed);
+    h.show_animation(right ? strike_right : strike_left, obj_stickman::kAnimSpeed);
     // The stun is not spent; he bounces back and must reach the boss again.
     h.hspeed = right ? -kBounce : kBounce;
 }
@@ -104,8 +104,8 @@ namespace {
 using Boss = obj_dungeon_boss_parent;
 
 constexpr Colour kThrowBurst = colour::white;
-constexpr Colour kFlareRed = 255;
-constexpr Colour kHitSmoke = 12632256;  // light grey
+constexpr Colour kFlareRed = colour::red;
+constexpr Colour kHitSmoke = colour::ltgray;
 constexpr int kMedium = 1;
 
 void impact_sound() {

@@ -32,8 +32,8 @@ namespace {
 
 constexpr const char* kStageRoom = "STAGE";
 constexpr const char* kLobbyRoom = "GAME_LOBBY";
-constexpr Colour kPlainBlend = 16777215;
-constexpr Colour kDimBlend = 4210752;  // 64/64/64
+constexpr Colour kPlainBlend = colour::white;
+constexpr Colour kDimBlend = colour::dkgray;  // 64/64/64
 
 // The shared pickups credit this controller's pending gold and eggs; the hero's skills
 // open its ground gate and dim while its result shows; the stage takes the hero's pet.

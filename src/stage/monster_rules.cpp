@@ -152,8 +152,7 @@ void collision_boss_player(obj_enemy_parent& m) {
         case Side::face_on: {
             const bool right = hero->stickman_direction == 1;
             // The hit animation facing the hero, at the boss's own animation speed.
-            m.sprite_index = right ? m.hit_image : m.hit_mirror;
-            m.image_index = 0;
+            m.show_animation(right ? m.hit_image : m.hit_mirror);
             if (hero->skill_bolean == 0) {
                 hero->player_health -= m.enemy_attack;
                 hero_label(*hero, "-" + num_text(m.enemy_attack), label_style::hurt(9));

@@ -178,7 +178,7 @@ public:
 class obj_spike03 : public spike_parent {
     ZEMBO_KIND(obj_spike03, spike_parent)
 public:
-    static constexpr Colour kFlashColour = 4235519;  // orange
+    static constexpr Colour kFlashColour = colour::orange;
 
     double move_bolean = 0;  // set by alarm 0, which nothing arms
     void create() override;

@@ -30,8 +30,8 @@ void obj_ui_label::set_text_alpha(Canvas& c) {
 namespace label_style {
 namespace {
 
-constexpr Colour kGreen = 65280, kDarkGreen = 32768, kRed = 255, kDarkRed = 128, kTeal = 8421376,
-                 kOrange = 4235519;
+constexpr Colour kGreen = colour::lime, kDarkGreen = colour::green, kRed = colour::red, kDarkRed = colour::maroon,
+                 kTeal = colour::teal, kOrange = 4235519;
 
 // The combat texts: centred, pulsing, 5 / 0.08 of life.
 LabelStyle combat(int font, Colour c, Colour outline, int shadows, double pulse) {
@@ -119,6 +119,20 @@ LabelStyle info(int font, Colour c) {
 }
 
 }  // namespace label_style
+
+void set_steady_notice(obj_ui_label& l, int font, int align) {
+    l.uiFont = font;
+    l.uiTextColor = colour::white;
+    l.uiBackColor = 0;
+    l.uiDrawBackColor = 0;
+    l.uiBackColor2 = colour::black;
+    l.uiDrawOutlines = 2;
+    l.uiDrawShadows = 3;
+    l.uiAlign = align;
+    l.uiAnimated = 1;
+    l.alp = 1;
+    l.fade_spd = 0;
+}
 
 void apply_label_style(obj_ui_label& l, const LabelStyle& s) {
     l.uiFont = s.font;

@@ -71,6 +71,10 @@ LabelStyle info(int font, Colour c);
 // Sets the label's fields from a style.
 void apply_label_style(obj_ui_label& l, const LabelStyle& style);
 
+// A notice that stays put at full strength: white on a black outline with a shadow,
+// no back colour, aligned `align`.
+void set_steady_notice(obj_ui_label& l, int font, int align);
+
 // Creates a floating label at (x, y) in the current room: centred labels are centred on
 // the point, left-aligned ones start 5 pixels right of it.
 obj_ui_label* show_label(double x, double y, const std::string& text, const LabelStyle& style);

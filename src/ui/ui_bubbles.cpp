@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 #include "engine/gml.h"
+#include "engine/utf8.h"
 
 namespace zembo {
 
@@ -54,13 +55,6 @@ const SpriteEntry s_bubble_attack{
 const SpriteEntry s_bubble_info{
     Sprite{std::string(kBubbleInfoSprite), 400, 240, 0, 0, 1, BBox{22, 16, 378, 196}, draw_bubble_info}};
 
-std::size_t utf8_count(std::string_view s) {
-    std::size_t n = 0;
-    for (char ch : s)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // Sets the bubble's image; its box takes the image's size.
 void set_bubble_image(ui_bubble& b, std::string_view name) {
     b.uiBubbleSprite = std::string(name);
@@ -78,7 +72,7 @@ void make_bubble(double x, double y, const std::string& text, double width, int 
     b->uiBubbleWidth = width;
     b->uiBubblePos = pos;
     b->uiTextValue = text;
-    b->uiTextColor = 16777215;
+    b->uiTextColor = colour::white;
     if (ui_label* l = b->label()) {
         l->uiDrawOutlines = 1;
         l->uiBackColor2 = 0;
@@ -103,7 +97,7 @@ void ui_bubble::create() {
     uiAlign = 1;
     canfocus = 0;
     uiDrawBackColor = 1;
-    uiBackColor = 16777215;
+    uiBackColor = colour::white;
     uiBackColor2 = 0;
     uiTextColor = 0;
     drawX = x;
@@ -144,7 +138,7 @@ void ui_bubble::close() {
 }
 
 int ui_bubble::close_frames(std::string_view message) const {
-    const double f = static_cast<double>(utf8_count(message)) * uiCloseFactor;
+    const double f = static_cast<double>(utf8_length(message)) * uiCloseFactor;
     return to_int(std::max(30.0, std::round(f)));
 }
 

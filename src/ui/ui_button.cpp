@@ -13,8 +13,8 @@ void UiButtonCommon::create() {
     ui_defaults::create();
     uiAlign = 1;
     uiAlignV = 1;
-    uiTextColor = 16777215;
-    uiBackColor = 8388608;
+    uiTextColor = colour::white;
+    uiBackColor = colour::navy;
     inForm = 1;
 }
 

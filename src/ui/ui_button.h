@@ -14,9 +14,9 @@ namespace zembo {
 // What the two button kinds share; not a kind of its own.
 class UiButtonCommon : public ui_defaults {
 public:
-    Colour uiBackColor2 = 16711680;  // 0 stands for uiBackColor
-    Colour uiDownColor = 32768;
-    Colour uiShadowColor = 8421504;
+    Colour uiBackColor2 = colour::blue;  // 0 stands for uiBackColor
+    Colour uiDownColor = colour::green;
+    Colour uiShadowColor = colour::gray;
     int uiButtonState = 0;  // latched: toggled on, or the chosen button of a group
     int uiIsToggle = 0;
     int uiButtonGroup = 0;  // above 0: radio group number

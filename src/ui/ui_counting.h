@@ -22,7 +22,7 @@ public:
     double uiScoreDec = 0;
     int uiScoreLength = 1;
     int uiEffectAbove = -1, uiEffectBelow = -1;  // EffectKind numbers; -1 = none
-    Colour uiEffectColor = 65535;
+    Colour uiEffectColor = colour::yellow;
     int uiEffectDelay = 5;
     double lscurval = 0;
     double lsvalue = 0;

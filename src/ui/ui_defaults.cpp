@@ -7,6 +7,7 @@
 #include "engine/gml.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
+#include "engine/utf8.h"
 #include "ui/ui_ani_control.h"
 
 namespace zembo {
@@ -55,9 +56,7 @@ const SpriteEntry s_ui_control{Sprite{std::string(kUiControlSprite), 24, 24, 0, 
 // The last character of a UTF-8 text, lower-cased when it is ASCII.
 std::string last_char_lower(std::string_view s) {
     if (s.empty()) return {};
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    std::string out(s.substr(i));
+    std::string out(s.substr(utf8_drop_last(s).size()));
     if (out.size() == 1 && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
     return out;
 }
@@ -67,20 +66,6 @@ std::string lower_ascii(std::string_view s) {
     for (char& ch : out)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     return out;
-}
-
-void pop_utf8(std::string& s) {
-    if (s.empty()) return;
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    s.erase(i);
-}
-
-std::size_t utf8_count(std::string_view s) {
-    std::size_t n = 0;
-    for (char ch : s)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }  // namespace
@@ -456,8 +441,8 @@ void ui_defaults::draw_end(Canvas& c) {
 std::string ui_defaults::trim_to_width(Canvas& c, std::string_view s, double width, double xscale,
                                        std::size_t min_chars) {
     std::string out(s);
-    while (utf8_count(out) > min_chars && c.string_width(out + "X") * xscale > width) {
-        pop_utf8(out);
+    while (utf8_length(out) > min_chars && c.string_width(out + "X") * xscale > width) {
+        out.resize(utf8_drop_last(out).size());
         // A cut through an escaped "\#" leaves no stray backslash behind.
         if (!out.empty() && out.back() == '\\') out.pop_back();
     }

@@ -97,14 +97,14 @@ public:
 
     // ---- look
     int uiDrawBackColor = 1;
-    Colour uiBackColor = 16777215;
+    Colour uiBackColor = colour::white;
     int uiDrawOutline = 0;
-    Colour uiBorderColor = 16777215;
-    Colour uiBorderBackColor = 8421504;
-    Colour uiHiliteColor = 16777215;
-    Colour uiHiliteBackColor = 16711680;
-    Colour uiHiliteBackColor2 = 8388608;
-    Colour uiImageBlend = 16777215;
+    Colour uiBorderColor = colour::white;
+    Colour uiBorderBackColor = colour::gray;
+    Colour uiHiliteColor = colour::white;
+    Colour uiHiliteBackColor = colour::blue;
+    Colour uiHiliteBackColor2 = colour::navy;
+    Colour uiImageBlend = colour::white;
     double uiRadiusX = 15, uiRadiusY = 15;
     UiDrawBackFn uiCustomDrawBack;
     int uiDrawSelf = 0;
@@ -190,7 +190,7 @@ public:
     // ---- hover
     int uiCanHover = 0;
     int uiHoverMode = 1;  // 0 none, 1 tint and fade, 2 shrink, 3 glow
-    Colour uiHoverColor = 4210752;
+    Colour uiHoverColor = colour::dkgray;
     double uiHoverInfo = 0.8;
     int isHovering = 0;
 

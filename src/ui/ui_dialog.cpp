@@ -20,7 +20,7 @@ void relayout(ui_label& l, Canvas* c) {
 
 void ui_dialog::create() {
     ui_defaults::create();
-    uiBackColor = 16776960;
+    uiBackColor = colour::aqua;
     canfocus = 0;
     uiVisible = 0;
     set_size(640, 300);
@@ -35,24 +35,24 @@ void ui_dialog::create() {
 
     auto* title = room().create<ui_label>(x, y);
     title->uiAlign = 1;
-    title->uiTextColor = 8421376;
+    title->uiTextColor = colour::teal;
     title->uiDrawShadows = 3;
-    title->uiBackColor2 = 4210752;
+    title->uiBackColor2 = colour::dkgray;
     title->uiCenterWrap = 0;
     anchor(*title, false);
     uiTitle = title;
 
     auto* sub = room().create<ui_label>(x, y);
     sub->uiAlign = 1;
-    sub->uiTextColor = 16777215;
+    sub->uiTextColor = colour::white;
     sub->uiDrawShadows = 3;
-    sub->uiBackColor2 = 4210752;
+    sub->uiBackColor2 = colour::dkgray;
     anchor(*sub, false);
     uiSubTitle = sub;
 
     auto* check = room().create<ui_checkbox>(x, y);
     check->uiAlign = 2;
-    check->uiTextColor = 32768;
+    check->uiTextColor = colour::green;
     check->uiVisible = 0;
     anchor(*check, true);
     uiCheckBox = check;
@@ -71,8 +71,8 @@ void ui_dialog::create() {
     UiRef<ui_button_ani>* buttons[] = {&uiButtons1, &uiButtons2, &uiButtons3, &uiButtons4};
     for (int i = 0; i < 4; ++i) {
         auto* b = room().create<ui_button_ani>(x, y);
-        b->uiBackColor = 16777215;
-        b->uiBackColor2 = 16777215;
+        b->uiBackColor = colour::white;
+        b->uiBackColor2 = colour::white;
         b->uiShadowColor = 0;
         b->uiTextColor = 0;
         b->uiTextValue.clear();

@@ -35,8 +35,8 @@ constexpr int button_clicked = 0, layout = 1, block = 3, unblock = 4;
 class ui_dialog : public ui_defaults {
     ZEMBO_KIND(ui_dialog, ui_defaults)
 public:
-    Colour uiBackColor2 = 8388608;  // 0 stands for uiBackColor
-    Colour uiShadowColor = 4210752;
+    Colour uiBackColor2 = colour::navy;  // 0 stands for uiBackColor
+    Colour uiShadowColor = colour::dkgray;
     std::string uiDialogSprite;  // picture drawn on the dialog; empty = none
     double uiSpriteIndex = 0;
     double uiSpriteScale = 1;  // 0 stretches the picture over the dialog

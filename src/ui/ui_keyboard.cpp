@@ -67,7 +67,7 @@ constexpr std::int64_t kDoubleTapMicros = 500000;
 
 void ui_keyboard::create() {
     ui_defaults::create();
-    uiBackColor = 16711680;
+    uiBackColor = colour::blue;
     uiDrawBackColor = 1;
     uiEaseMoveType = 40;
     uiEaseMoveDur = 20;
@@ -172,8 +172,8 @@ void ui_keyboard::build_layout() {
     boardh = uiKeyboardHeight * yfc;
     boardy = H - boardh;
     butheight = ui_div(boardh, 4);
-    butwidth = ui_div(W - uiRowStartX[1] * xfc, static_cast<double>(ui_utf8_length(uiRow[1]) + 1)) -
-               uiRowSpacingX[1] * xfc;
+    butwidth =
+        ui_div(W - uiRowStartX[1] * xfc, static_cast<double>(utf8_length(uiRow[1]) + 1)) - uiRowSpacingX[1] * xfc;
 
     x = xstart = 0;
     y = ystart = boardy;
@@ -222,7 +222,7 @@ void ui_keyboard::build_layout() {
         const auto r = static_cast<std::size_t>(row);
         const double ry = boardy + (row - 1) * band + linespacing * yfc;
         uiRowStartY[r] = ry;
-        const std::vector<std::string> chars = ui_utf8_chars(row_string(row));
+        const std::vector<std::string> chars = utf8_chars(row_string(row));
         double kx = uiRowStartX[r] * xfc;
         for (const std::string& ch : chars) {
             if (k >= buttons.size()) break;
@@ -356,7 +356,7 @@ void ui_keyboard::hide() {
 void ui_keyboard::refresh_captions() {
     std::size_t k = 0;
     for (int row = 1; row <= 3; ++row) {
-        for (const std::string& ch : ui_utf8_chars(row_string(row))) {
+        for (const std::string& ch : utf8_chars(row_string(row))) {
             if (k >= buttons.size()) break;
             if (ui_button_ani* b = buttons[k].get()) {
                 b->uiTextValue = ch;

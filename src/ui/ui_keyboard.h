@@ -44,10 +44,11 @@ public:
     std::string uiStateStrAlt = "ABC";
     std::string uiBackStr, uiEnterStr, uiShiftStr, uiHideStr;  // empty: an icon
     double uiSetDepth = -99999;
-    Colour uiBackColor2 = 8388608;
-    Colour uiKeyBackColor = 12632256, uiKeyBackColor2 = 12632256, uiKeyTextColor = 0, uiKeyDownColor = 65535;
-    Colour uiSKeyBackColor = 4210752, uiSKeyBackColor2 = 4210752, uiSKeyTextColor = 65535,
-           uiSKeyDownColor = 8421376;
+    Colour uiBackColor2 = colour::navy;
+    Colour uiKeyBackColor = colour::ltgray, uiKeyBackColor2 = colour::ltgray, uiKeyTextColor = colour::black,
+           uiKeyDownColor = colour::yellow;
+    Colour uiSKeyBackColor = colour::dkgray, uiSKeyBackColor2 = colour::dkgray, uiSKeyTextColor = colour::yellow,
+           uiSKeyDownColor = colour::teal;
     int uiTouchKey = 1;
     double uiBackScale = 0.85;
     std::string uiKeySprite;  // empty: none

@@ -151,4 +151,14 @@ void UiLabelCommon::draw_control(Canvas& c) {
     pass(0, 0);
 }
 
+void set_outlined_text(UiLabelCommon& l, int font, Colour text, Colour outline, int align) {
+    l.uiFont = font;
+    l.uiTextColor = text;
+    l.uiBackColor2 = outline;
+    l.uiDrawOutlines = 2;
+    l.uiDrawBackColor = 0;
+    l.uiAlign = align;
+    l.uiAlignV = 1;
+}
+
 }  // namespace zembo

@@ -25,7 +25,7 @@ std::vector<std::string> ui_label_layout(Canvas& c, std::string_view text, doubl
 // What the label kinds share; not a kind of its own.
 class UiLabelCommon : public ui_defaults {
 public:
-    Colour uiBackColor2 = 12632256;  // outline and shadow passes
+    Colour uiBackColor2 = colour::ltgray;  // outline and shadow passes
     double uiLineSpacing = 1;
     int uiCenterWrap = 1;
     int uiDrawOutlines = 0;
@@ -55,6 +55,10 @@ protected:
 private:
     bool relayout_ = false;  // a layout asked for while no canvas could measure
 };
+
+// The outlined caption the screens use: font and text colour, one outline pass in
+// `outline`, no back colour, aligned `align` across and centred down.
+void set_outlined_text(UiLabelCommon& l, int font, Colour text, Colour outline, int align);
 
 class ui_label : public UiLabelCommon {
     ZEMBO_KIND(ui_label, ui_defaults)

@@ -50,7 +50,7 @@ public:
     std::string uiMemo;            // a text cut into lines at the next step
     int uiCredits = 0;             // 1: scrolls by itself toward the end, then starts over
     int uiScrollArrows = 1;
-    Colour uiScrollColor = 4210752;
+    Colour uiScrollColor = colour::dkgray;
     double curArrowPulse = 1, curArrowSpeed = 0.05;
 
     bool scrollable() const { return noscroll == 0; }

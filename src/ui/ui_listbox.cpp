@@ -387,8 +387,8 @@ void ui_listbox_ext::draw_control(Canvas& c) {
 
 double scr_listbox_drawline(Canvas& c, ui_listbox_ext&, int index, double x, double y, double height, double width,
                             const std::string& caption, int selected) {
-    constexpr Colour kBlue = 16711680, kNavy = 8388608;
-    Colour ink = 32768;
+    constexpr Colour kBlue = colour::blue, kNavy = colour::navy;
+    Colour ink = colour::green;
     if (selected == 1) {
         c.rectangle_colour(x, y, x + width, y + height, kBlue, kBlue, kNavy, kNavy, false);
         ink = colour::white;
@@ -405,9 +405,9 @@ double scr_listbox_drawline(Canvas& c, ui_listbox_ext&, int index, double x, dou
     }
     c.set_colour(ink);
     c.text(tx, ty, caption);
-    c.set_colour(4235519);
+    c.set_colour(colour::orange);
     c.text(x + 275, y + 5, "$4.50");
-    c.set_colour(8421504);
+    c.set_colour(colour::gray);
     c.line(x, y + h - 0.5, x + width, y + h - 0.5, 1);
     return h;
 }

@@ -16,9 +16,9 @@
 namespace zembo {
 
 // White text, black outline, dark grey shadow: the look of every notice.
-inline constexpr Colour kNoticeText = 16777215;
-inline constexpr Colour kNoticeOutline = 0;
-inline constexpr Colour kNoticeShadow = 4210752;
+inline constexpr Colour kNoticeText = colour::white;
+inline constexpr Colour kNoticeOutline = colour::black;
+inline constexpr Colour kNoticeShadow = colour::dkgray;
 inline constexpr int kNoticeFont = 11;
 
 class obj_text_info : public Instance {

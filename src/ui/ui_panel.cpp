@@ -6,7 +6,7 @@ namespace zembo {
 
 void ui_panel::create() {
     ui_defaults::create();
-    uiBackColor = 8388608;
+    uiBackColor = colour::navy;
     canfocus = 0;
 }
 

@@ -31,7 +31,7 @@ public:
         int state = 1;
     };
 
-    Colour uiBackColor2 = 16711680;  // 0 stands for uiBackColor
+    Colour uiBackColor2 = colour::blue;  // 0 stands for uiBackColor
     int uiDrawRectangle = 0;         // 1: square corners
     std::string uiPanelSprite;       // picture; empty = none
     double uiSpriteIndex = 0;

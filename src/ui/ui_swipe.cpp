@@ -51,9 +51,9 @@ void ui_swipe::global_released(int touch) {
 
 void ui_slider::create() {
     ui_defaults::create();
-    uiBorderColor = 8388608;
-    uiBackColor = 8388608;
-    uiHiliteColor = 16777215;
+    uiBorderColor = colour::navy;
+    uiBackColor = colour::navy;
+    uiHiliteColor = colour::white;
     set_size(300, 40);
     uiSelectSize = box_height() / 2;
     select_ypos = box_height() / 2;
@@ -147,7 +147,7 @@ void ui_slider::draw_control(Canvas& c) {
 void ui_gauge::create() {
     ui_defaults::create();
     uiAniSpeed = 1;
-    uiBackColor = 12632256;
+    uiBackColor = colour::ltgray;
     set_size(300, 30);
 }
 

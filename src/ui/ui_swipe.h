@@ -43,8 +43,8 @@ public:
     double uiValue = 50;
     double uiLineWidth = 5;
     double uiSelectSize = 0;  // knob radius; half the height at creation
-    Colour uiBackColor2 = 16711680;
-    Colour uiHiliteColor2 = 8421376;
+    Colour uiBackColor2 = colour::blue;
+    Colour uiHiliteColor2 = colour::teal;
     std::string uiSlideSprite;  // empty: a round knob
     UiRef<ui_defaults> uiUpdateLabel;
     int mouse_move = 0;
@@ -72,7 +72,7 @@ public:
     double uiValue = 100;
     double uiSetValue = -1;  // request; -1 none
     int uiAniDraw = 1;
-    Colour uiBarColor = 32768, uiBarColor2 = 65535, uiBarColor3 = 255;
+    Colour uiBarColor = colour::green, uiBarColor2 = colour::yellow, uiBarColor3 = colour::red;
     double uiBarLevel = 35, uiBarLevel2 = 10;
     int uiBarFlash = 15;
     int uiDrawSquare = 0;

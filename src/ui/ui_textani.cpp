@@ -102,7 +102,7 @@ void ui_textani::start() {
         path_stop();
         CurInMotion = 0;
     }
-    uiCArray = ui_utf8_chars(CurDispText);
+    uiCArray = utf8_chars(CurDispText);
     const std::size_t n = uiCArray.size();
     uiCArrayXpos.assign(n, 0);
     uiCArrayYpos.assign(n, 0);

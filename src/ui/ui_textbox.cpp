@@ -9,43 +9,6 @@
 
 namespace zembo {
 
-// ---- UTF-8 ------------------------------------------------------------------------
-
-namespace {
-bool continuation(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-}  // namespace
-
-std::size_t ui_utf8_length(std::string_view s) {
-    std::size_t n = 0;
-    for (char ch : s)
-        if (!continuation(ch)) ++n;
-    return n;
-}
-
-std::vector<std::string> ui_utf8_chars(std::string_view s) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = i + 1;
-        while (j < s.size() && continuation(s[j])) ++j;
-        out.emplace_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-std::size_t ui_utf8_offset(std::string_view s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && continuation(s[i])) ++i;
-    }
-    return i;
-}
-
-std::string ui_utf8_prefix(std::string_view s, int n) {
-    return std::string(s.substr(0, ui_utf8_offset(s, n < 0 ? 0 : n)));
-}
-
 namespace {
 
 // One character as the canvas must be given it to draw it as itself.
@@ -167,12 +130,12 @@ void ui_textbox::pointer_pressed(int) {
 }
 
 void ui_textbox::answered() {
-    if (uiTextLimit > 0) uiTextValue = ui_utf8_prefix(uiTextValue, uiTextLimit);
+    if (uiTextLimit > 0) uiTextValue = utf8_prefix(uiTextValue, static_cast<std::size_t>(uiTextLimit));
 }
 
 std::string ui_textbox::shown_text() const {
     if (uiPasswordChar.empty()) return uiTextValue;
-    const std::size_t n = std::max<std::size_t>(ui_utf8_length(uiTextValue), 10);
+    const std::size_t n = std::max<std::size_t>(utf8_length(uiTextValue), 10);
     std::string out;
     for (std::size_t i = 0; i < n; ++i) out += uiPasswordChar;
     return out;
@@ -180,14 +143,14 @@ std::string ui_textbox::shown_text() const {
 
 void ui_textbox::draw_control(Canvas& c) {
     if (collapsed() || uiVisible == 0) return;
-    if (uiTextLimit > 0 && static_cast<int>(ui_utf8_length(uiTextValue)) > uiTextLimit)
-        uiTextValue = ui_utf8_prefix(uiTextValue, uiTextLimit);
+    if (uiTextLimit > 0 && static_cast<int>(utf8_length(uiTextValue)) > uiTextLimit)
+        uiTextValue = utf8_prefix(uiTextValue, static_cast<std::size_t>(uiTextLimit));
     const double w = box_width(), h = box_height();
     c.set_colour(uiBackColor);
     c.round_rect(x, y, x + w, y + h, ui_radius(uiRadiusX, uiRadiusY, w, h), false);
 
     c.set_font(uiFont);
-    std::vector<std::string> chars = ui_utf8_chars(shown_text());
+    std::vector<std::string> chars = utf8_chars(shown_text());
     auto text_of = [&] {
         std::string s;
         for (const auto& ch : chars) s += drawable(ch);
@@ -294,8 +257,8 @@ void ui_editbox::focus_tab_order(int order) {
 
 void ui_editbox::backspace() {
     if (cursor_pos <= 0) return;
-    const std::size_t from = ui_utf8_offset(uiTextValue, cursor_pos - 1);
-    const std::size_t to = ui_utf8_offset(uiTextValue, cursor_pos);
+    const std::size_t from = utf8_offset(uiTextValue, static_cast<std::size_t>(cursor_pos - 1));
+    const std::size_t to = utf8_offset(uiTextValue, static_cast<std::size_t>(cursor_pos));
     uiTextValue.erase(from, to - from);
     cursor_pos -= 1;
     start_pos = std::max(0, start_pos - 1);
@@ -303,20 +266,21 @@ void ui_editbox::backspace() {
 
 void ui_editbox::erase_forward() {
     if (cursor_pos < 0 || cursor_pos >= length()) return;
-    const std::size_t from = ui_utf8_offset(uiTextValue, cursor_pos);
-    const std::size_t to = ui_utf8_offset(uiTextValue, cursor_pos + 1);
+    const std::size_t from = utf8_offset(uiTextValue, static_cast<std::size_t>(cursor_pos));
+    const std::size_t to = utf8_offset(uiTextValue, static_cast<std::size_t>(cursor_pos + 1));
     uiTextValue.erase(from, to - from);
 }
 
 void ui_editbox::insert(std::string_view s) {
     if (s.empty()) return;
     if (cursor_pos < 0) cursor_pos = length();
-    uiTextValue.insert(ui_utf8_offset(uiTextValue, cursor_pos), s);
-    cursor_pos += static_cast<int>(ui_utf8_length(s));
+    uiTextValue.insert(utf8_offset(uiTextValue, static_cast<std::size_t>(cursor_pos)), s);
+    cursor_pos += static_cast<int>(utf8_length(s));
 }
 
 void ui_editbox::apply_limits() {
-    if (uiTextLimit > 0 && length() > uiTextLimit) uiTextValue = ui_utf8_prefix(uiTextValue, uiTextLimit);
+    if (uiTextLimit > 0 && length() > uiTextLimit)
+        uiTextValue = utf8_prefix(uiTextValue, static_cast<std::size_t>(uiTextLimit));
     hold_cursor();
 }
 
@@ -380,7 +344,7 @@ void ui_editbox::draw_control(Canvas& c) {
     const double room_w = w - xw - 5;
 
     // Widths of the characters as they are drawn (the mask, with a password character).
-    const std::vector<std::string> chars = ui_utf8_chars(uiTextValue);
+    const std::vector<std::string> chars = utf8_chars(uiTextValue);
     const int n = static_cast<int>(chars.size());
     const bool masked = !uiPasswordChar.empty();
     const double mask_w = masked ? c.string_width(drawable(uiPasswordChar)) : 0;

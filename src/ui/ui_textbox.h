@@ -13,17 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "ui/ui_defaults.h"
 
 namespace zembo {
-
-// UTF-8 helpers of the text controls: characters, not bytes.
-std::size_t ui_utf8_length(std::string_view s);
-std::vector<std::string> ui_utf8_chars(std::string_view s);
-// The byte offset of character `n` (the end of the text past its last character).
-std::size_t ui_utf8_offset(std::string_view s, int n);
-// The first `n` characters.
-std::string ui_utf8_prefix(std::string_view s, int n);
 
 // What both text controls share; not a kind of its own.
 class UiTextCommon : public ui_defaults {
@@ -68,10 +61,10 @@ class ui_editbox : public UiTextCommon {
     ZEMBO_KIND(ui_editbox, ui_defaults)
 public:
     int uiInLineEditing = 1;
-    Colour uiFocusColor = 8421504;
-    Colour uiFocusTextColor = 16777215;
-    Colour uiLabelTextColor = 16777215;
-    Colour uiCursorColor = 16777215;
+    Colour uiFocusColor = colour::gray;
+    Colour uiFocusTextColor = colour::white;
+    Colour uiLabelTextColor = colour::white;
+    Colour uiCursorColor = colour::white;
     double uiCursorWidth = 6;
     int uiPopupKeyboard = 1;
     int uiPopupOnly = 0;
@@ -110,7 +103,7 @@ private:
     void hold_cursor();
     void focus_tab_order(int order);
     void physical_keys();
-    int length() const { return static_cast<int>(ui_utf8_length(uiTextValue)); }
+    int length() const { return static_cast<int>(utf8_length(uiTextValue)); }
 
     Key held_key_ = Key::count;  // the editing key pressed last, while it is held
     std::string shown_;

@@ -16,15 +16,4 @@ void obj_dungeon_boss_parent::alarm(int n) {
     }
 }
 
-void obj_dungeon_boss_parent::show_animation(const Sprite* s, double speed) {
-    sprite_index = s;
-    image_index = 0;
-    image_speed = speed;
-}
-
-void obj_dungeon_boss_parent::start_shake() {
-    screen_effect = 1;
-    room().show_second_view();
-}
-
 }  // namespace zembo

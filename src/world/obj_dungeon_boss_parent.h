@@ -34,7 +34,6 @@ public:
     double dash = 0;                // 1 during a dash (and the stun after it): projectiles do nothing
     double boss_direction = 0;      // facing: 0 right, 1 left
     double skill_damage = 1;        // 1 = a projectile may hurt it
-    double screen_effect = 0;       // 1 while its view shake runs
     const Sprite* hit_image = nullptr;   // hit animation facing left
     const Sprite* hit_mirror = nullptr;  // and facing right
 
@@ -46,10 +45,6 @@ public:
     void alarm(int n) override;
 
     bool faces_right() const { return boss_direction == 0; }
-    // Starts the view shake: screen_effect 1 and the second view switched on.
-    void start_shake();
-    // Shows `s` from its first frame at `speed`.
-    void show_animation(const Sprite* s, double speed);
 };
 
 }  // namespace zembo

@@ -17,12 +17,12 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour kBarEmpty = 12632256;    // light grey
-constexpr Colour kBarFull = 16777215;     // white
-constexpr Colour kBossBarEmpty = 16777215;
-constexpr Colour kBossBarFull = 4235519;  // orange
-constexpr Colour kFlareRed = 255;
-constexpr Colour kHitSmoke = 12632256;
+constexpr Colour kBarEmpty = colour::ltgray;
+constexpr Colour kBarFull = colour::white;
+constexpr Colour kBossBarEmpty = colour::white;
+constexpr Colour kBossBarFull = colour::orange;
+constexpr Colour kFlareRed = colour::red;
+constexpr Colour kHitSmoke = colour::ltgray;
 
 }  // namespace
 
@@ -54,12 +54,6 @@ void obj_enemy_parent::measure_sprite() {
     sprite_center = w / 2;
     sw = w;
     sh = h;
-}
-
-void obj_enemy_parent::show_animation(const Sprite* s, double speed) {
-    sprite_index = s;
-    image_index = 0;
-    image_speed = speed;
 }
 
 void obj_enemy_parent::projectile_hit(double bullet_damage) {

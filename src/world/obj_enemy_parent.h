@@ -54,8 +54,6 @@ public:
     void take_sprites(const std::string& base);
     // Takes the sprite measures of the current sprite (sprite_width_center ... sh).
     void measure_sprite();
-    // Shows `s` from its first frame at animation speed `speed`.
-    void show_animation(const Sprite* s, double speed);
 
     // A finished hit animation goes back to the idle one at `idle_speed`; moving slower
     // than `facing_limit` either way shows the idle sprite facing that way.

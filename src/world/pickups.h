@@ -180,9 +180,9 @@ public:
 class obj_gold_get_text : public Instance {
     ZEMBO_KIND(obj_gold_get_text, Instance)
 public:
-    static constexpr Colour kTextColour = 2734331;  // golden yellow
-    static constexpr Colour kOutlineColour = 16777215;
-    static constexpr Colour kShadowColour = 0;
+    static constexpr Colour kTextColour = make_colour_rgb(251, 184, 41);  // golden yellow
+    static constexpr Colour kOutlineColour = colour::white;
+    static constexpr Colour kShadowColour = colour::black;
 
     double point = 0;       // the amount after the "+"
     double alp = 4;         // remaining life

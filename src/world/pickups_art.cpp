@@ -14,20 +14,18 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
-
 // A coin turning about its upright axis: frame 0 faces the player.
 void coin_face(Canvas& c, int frame, double w, double h, Colour rim, Colour face, Colour shine, int emblem) {
     // It turns only part way, so a coin at rest always reads as a coin.
     static constexpr double kWidths[] = {1, 0.9, 0.72, 0.55, 0.72, 0.9};
     const double k = kWidths[frame % 6], cx = w / 2, cy = h / 2, rx = (w / 2 - 1) * k, ry = h / 2 - 1;
-    c.set_colour(rgb(120, 80, 10));
+    c.set_colour(make_colour_rgb(120, 80, 10));
     c.ellipse(cx - rx - 1, cy - ry, cx + rx + 1, cy + ry + 1, false);
     c.ellipse_colour(cx - rx, cy - ry, cx + rx, cy + ry, face, rim, false);
     {
         c.set_colour(rim);
         c.ellipse(cx - rx * 0.7, cy - ry * 0.7, cx + rx * 0.7, cy + ry * 0.7, true);
-        c.set_colour(rgb(150, 100, 10));
+        c.set_colour(make_colour_rgb(150, 100, 10));
         const double s = ry * 0.4;
         switch (emblem) {
             case 0:  // a star
@@ -59,31 +57,33 @@ void coin_face(Canvas& c, int frame, double w, double h, Colour rim, Colour face
 }
 
 void gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(230, 160, 20), rgb(255, 225, 80), colour::white, 0);
+    coin_face(c, frame, w, h, make_colour_rgb(230, 160, 20), make_colour_rgb(255, 225, 80), colour::white, 0);
 }
 void boss_gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(220, 140, 10), rgb(255, 215, 60), colour::white, 1);
+    coin_face(c, frame, w, h, make_colour_rgb(220, 140, 10), make_colour_rgb(255, 215, 60), colour::white, 1);
 }
 void wave_gold(Canvas& c, int frame, double w, double h) {
-    coin_face(c, frame, w, h, rgb(210, 170, 40), rgb(250, 235, 130), rgb(200, 240, 255), 2);
+    coin_face(c, frame, w, h, make_colour_rgb(210, 170, 40), make_colour_rgb(250, 235, 130),
+              make_colour_rgb(200, 240, 255), 2);
 }
 
 void egg(Canvas& c, int, double w, double h) {
-    c.set_colour(rgb(150, 100, 10));
+    c.set_colour(make_colour_rgb(150, 100, 10));
     c.ellipse(1, 3, w - 1, h, false);
-    c.ellipse_colour(3, 3, w - 3, h - 2, rgb(255, 240, 140), rgb(235, 170, 30), false);
+    c.ellipse_colour(3, 3, w - 3, h - 2, make_colour_rgb(255, 240, 140), make_colour_rgb(235, 170, 30), false);
     c.set_colour(colour::white);
     c.set_alpha(0.85);
     c.ellipse(w * 0.26, h * 0.18, w * 0.44, h * 0.42, false);
     c.set_alpha(1);
     // Sparkles.
-    c.set_colour(rgb(255, 255, 220));
+    c.set_colour(make_colour_rgb(255, 255, 220));
     c.triangle(w * 0.7, h * 0.3, w * 0.78, h * 0.38, w * 0.7, h * 0.46, false);
     c.triangle(w * 0.7, h * 0.3, w * 0.62, h * 0.38, w * 0.7, h * 0.46, false);
 }
 
 void catnip(Canvas& c, int, double w, double h) {
-    const Colour stem = rgb(40, 110, 40), leaf = rgb(60, 170, 60), light = rgb(150, 230, 120);
+    const Colour stem = make_colour_rgb(40, 110, 40), leaf = make_colour_rgb(60, 170, 60),
+                 light = make_colour_rgb(150, 230, 120);
     c.set_colour(stem);
     c.line(w * 0.5, h - 2, w * 0.5, h * 0.15, 3);
     const struct {
@@ -95,7 +95,7 @@ void catnip(Canvas& c, int, double w, double h) {
         c.ellipse(lx - w * 0.23, ly - h * 0.11, lx + w * 0.23, ly + h * 0.11, false);
         c.ellipse_colour(lx - w * 0.2, ly - h * 0.09, lx + w * 0.2, ly + h * 0.09, light, leaf, false);
     }
-    c.set_colour(rgb(200, 150, 230));
+    c.set_colour(make_colour_rgb(200, 150, 230));
     c.circle(w * 0.5, h * 0.14, w * 0.1, false);  // the blossom
     c.circle(w * 0.42, h * 0.2, w * 0.07, false);
     c.circle(w * 0.58, h * 0.2, w * 0.07, false);
@@ -103,9 +103,9 @@ void catnip(Canvas& c, int, double w, double h) {
 
 void flask(Canvas& c, double w, double h, Colour liquid, Colour light, bool cross) {
     // Glass, a cork, the liquid and its mark.
-    c.set_colour(rgb(140, 90, 50));
+    c.set_colour(make_colour_rgb(140, 90, 50));
     c.rectangle(w * 0.36, 0, w * 0.64, h * 0.14, false);
-    c.set_colour(rgb(220, 235, 245));
+    c.set_colour(make_colour_rgb(220, 235, 245));
     c.rectangle(w * 0.38, h * 0.12, w * 0.62, h * 0.34, false);
     c.circle(w * 0.5, h * 0.64, w * 0.46, false);
     c.circle_colour(w * 0.5, h * 0.66, w * 0.4, light, liquid, false);
@@ -127,8 +127,12 @@ void flask(Canvas& c, double w, double h, Colour liquid, Colour light, bool cros
     c.set_alpha(1);
 }
 
-void health_potion(Canvas& c, int, double w, double h) { flask(c, w, h, rgb(200, 20, 40), rgb(255, 110, 110), true); }
-void mana_potion(Canvas& c, int, double w, double h) { flask(c, w, h, rgb(30, 60, 210), rgb(110, 170, 255), false); }
+void health_potion(Canvas& c, int, double w, double h) {
+    flask(c, w, h, make_colour_rgb(200, 20, 40), make_colour_rgb(255, 110, 110), true);
+}
+void mana_potion(Canvas& c, int, double w, double h) {
+    flask(c, w, h, make_colour_rgb(30, 60, 210), make_colour_rgb(110, 170, 255), false);
+}
 
 const SpriteEntry s_gold{Sprite{"spr_gold", 32, 32, 16, 16, 6, {}, gold}};
 const SpriteEntry s_boss_gold{Sprite{"spr_boss_gold", 80, 80, 40, 40, 6, {}, boss_gold}};

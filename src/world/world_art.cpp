@@ -10,10 +10,8 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
-
 void block_mask(Canvas& c, int, double w, double h) {
-    c.set_colour(rgb(120, 90, 60));
+    c.set_colour(make_colour_rgb(120, 90, 60));
     c.rectangle(0, 0, w, h, false);
 }
 
@@ -24,13 +22,13 @@ void explo(Canvas& c, int frame, double w, double h) {
     c.set_alpha(1 - t * 0.8);
     for (int i = 0; i < 8; ++i) {
         const double a = i * 45 + frame * 9;
-        c.set_colour(rgb(220, 220, 225));
+        c.set_colour(make_colour_rgb(220, 220, 225));
         c.circle(cx + lengthdir_x(r * 0.7, a), cy + lengthdir_y(r * 0.7, a), r * 0.35, false);
     }
     c.set_colour(colour::white);
     c.circle(cx, cy, r * 0.55, false);
     if (frame < 4) {
-        c.set_colour(rgb(255, 230, 90));
+        c.set_colour(make_colour_rgb(255, 230, 90));
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45 + 22;
             c.triangle(cx + lengthdir_x(r * 0.2, a - 20), cy + lengthdir_y(r * 0.2, a - 20),
@@ -44,12 +42,12 @@ void explo(Canvas& c, int frame, double w, double h) {
 void explo2(Canvas& c, int frame, double w, double h) {
     const double t = (frame + 3) / 10.0, cx = w / 2, cy = h * 0.6, r = w * 0.4 * t;
     c.set_alpha(1 - t * 0.7);
-    c.set_colour(rgb(90, 80, 80));
+    c.set_colour(make_colour_rgb(90, 80, 80));
     c.circle(cx - r * 0.5, cy - r * 0.7, r * 0.45, false);
     c.circle(cx + r * 0.5, cy - r * 0.8, r * 0.4, false);
-    c.circle_colour(cx, cy - r * 0.2, r * 0.8, rgb(255, 240, 120), rgb(240, 90, 20), false);
-    c.circle_colour(cx, cy - r * 0.2, r * 0.45, colour::white, rgb(255, 200, 60), false);
-    c.set_colour(rgb(120, 90, 60));
+    c.circle_colour(cx, cy - r * 0.2, r * 0.8, make_colour_rgb(255, 240, 120), make_colour_rgb(240, 90, 20), false);
+    c.circle_colour(cx, cy - r * 0.2, r * 0.45, colour::white, make_colour_rgb(255, 200, 60), false);
+    c.set_colour(make_colour_rgb(120, 90, 60));
     for (int i = 0; i < 6; ++i) {
         const double a = 20 + i * 28;
         c.rectangle(cx + lengthdir_x(r * 1.1, a) - 3, cy + lengthdir_y(r * 1.1, a) - 3,

@@ -115,7 +115,7 @@ TEST_F(HeroMotion, AOneShotAnimationEndsStanding) {
         settle();
         h->stickman_direction = c.facing;
         h->attack_image = c.attack_image;
-        h->restart_animation(sprite_find(c.sprite), 0.2);
+        h->show_animation(sprite_find(c.sprite), 0.2);
         const int frames_needed = static_cast<int>((h->image_number() - 1) / 0.2 + 0.5);
         frames(frames_needed);
         EXPECT_TRUE(h->sprite_is(c.sprite)) << "not before its last frame";
@@ -129,7 +129,7 @@ TEST_F(HeroMotion, AOneShotAnimationEndsStanding) {
 TEST_F(HeroMotion, DizzyOfHisOwnFacingKeepsItWhileThrownUp) {
     obj_stickman* h = enter();
     settle();
-    h->restart_animation(h->dizy_image, 0.5);
+    h->show_animation(h->dizy_image, 0.5);
     h->vspeed = -28;
     h->gravity = 1;
     frames(5);
@@ -145,7 +145,7 @@ TEST_F(HeroMotion, DizzyOfHisOwnFacingKeepsItWhileThrownUp) {
 TEST_F(HeroMotion, DizzyOfTheOtherFacingGivesWayToRisingAtOnce) {
     obj_stickman* h = enter();
     settle();
-    h->restart_animation(h->dizy_mirror, 0.2);  // facing right
+    h->show_animation(h->dizy_mirror, 0.2);  // facing right
     h->vspeed = -28;
     h->gravity = 1;
     frames(1);

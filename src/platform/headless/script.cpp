@@ -1,14 +1,15 @@
 #include "platform/headless/script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/utf8.h"
 
 namespace zembo {
 
@@ -39,12 +40,8 @@ std::string trim(const std::string& s) {
 
 // At most `chars` UTF-8 characters of s, so a long line is shown by its start.
 std::string first_chars(const std::string& s, std::size_t chars) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (n++ == chars) return s.substr(0, i) + "...";
-    }
-    return s;
+    const std::size_t cut = utf8_offset(s, chars);
+    return cut < s.size() ? s.substr(0, cut) + "..." : s;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

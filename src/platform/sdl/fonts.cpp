@@ -3,13 +3,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "engine/utf8.h"
 
 namespace zembo {
 
@@ -26,14 +27,6 @@ constexpr std::size_t kMaxMeasured = 8192;
 // of text in the middle of play would cost that frame up to a millisecond.
 constexpr const char* kWarmGlyphs =
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-
-int utf8_length(std::string_view s) {
-    int n = 0;
-    for (unsigned char ch : s) {
-        if ((ch & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
 
 int clamp_font(int number) { return number < 0 || number >= font_count ? 0 : number; }
 
@@ -137,7 +130,7 @@ TextSize Fonts::measure(int number, std::string_view line) {
     } else {
         // No font at all: an estimate, the same for every canvas, keeps layouts working.
         const int px = font_info(n).size;
-        size.w = to_int(std::round(utf8_length(line) * px * 0.55));
+        size.w = to_int(std::round(static_cast<double>(utf8_length(line)) * px * 0.55));
         size.h = to_int(std::round(px * 1.2));
     }
     ++measured_;

@@ -1,11 +1,11 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
-
 #include <cstdio>
 
 #include "engine/runtime.h"
 #include "engine/sound.h"
+#include "engine/utf8.h"
 #include "platform/async_pump.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -268,9 +268,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
                             else dialogs.answer_text(overlay.typed);
                         } else if (k == Key::backspace && !overlay.typed.empty()) {
                             // Drop one UTF-8 character.
-                            std::size_t n = overlay.typed.size() - 1;
-                            while (n > 0 && (static_cast<unsigned char>(overlay.typed[n]) & 0xC0) == 0x80) --n;
-                            overlay.typed.resize(n);
+                            overlay.typed.resize(utf8_drop_last(overlay.typed).size());
                         }
                         break;
                     }
