@@ -40,7 +40,7 @@ public:
     int font = 11;
     double scale = 1;
     int ribbon = 1;  // 0: the text alone (the lobby's big logo)
-    Colour colour = 0x3CD2FF;  // 0xBBGGRR: warm gold
+    Colour colour = make_colour_rgb(255, 210, 60);  // warm gold
 
     void create() override { depth = -100; }
     void draw(Canvas& c) override;

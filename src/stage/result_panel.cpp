@@ -110,7 +110,7 @@ void add_result_panel(RoomDef& d) {
             l.uiAnimated = 0;
             l.uiAlign = 1;
             l.uiScoreLength = 5;
-            l.uiEffectColor = 65535;
+            l.uiEffectColor = colour::yellow;
             wait_inactive(l);
         });
     }

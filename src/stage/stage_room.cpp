@@ -50,7 +50,7 @@ void run_counter_style(UiCountingLabel& l, const ResourceSlot& s) {
     l.uiEasePulseType = 0;
     l.uiEasePulseDur = 5;
     l.uiAnimated = 1;
-    l.uiEffectColor = 65535;
+    l.uiEffectColor = colour::yellow;
     l.uiAlign = 1;
 }
 
