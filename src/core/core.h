@@ -1,8 +1,8 @@
 // What the other folders of the game use of the core: the record and its save, the
 // server time, the per-room hook's farm helpers and counters, the farm coin, the
-// celebration emitter, the lobby with its routing, the help screen, the cloud buttons,
-// and the places where the higher subsystems hand over the kinds that the core creates
-// or looks at.
+// celebration emitter, the resource bar and its icons, the lobby with its routing, the
+// help screen, the cloud buttons, and the places where the higher subsystems hand over
+// the kinds that the core creates or looks at.
 #pragma once
 
 #include "core/cloud_save.h"           // obj_send_to_cloud, OBJ_CLOUD_SAVE, obj_sync_with_cloud
@@ -17,4 +17,5 @@
 #include "core/neighbours.h"           // core_neighbours(), KindRef, kind_ref<T>()
 #include "core/obj_lobby_stickman.h"   // obj_lobby_stickman
 #include "core/real_time.h"            // get_time, server_time_now
+#include "core/resource_bar.h"         // place_resource_bar, place_resource_counters, the counter icons
 #include "core/save.h"                 // scr_save, set_pre_save_hook

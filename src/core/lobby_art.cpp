@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/global.h"
+#include "core/resource_bar.h"
 #include "engine/gml.h"
 #include "engine/sprite.h"
 #include "ui/ui_counting.h"
@@ -502,68 +503,12 @@ const SpriteEntry s_lobby_back{Sprite{kLobbyBackSprite, 1280, 720, 0, 0, 1, {}, 
 const SpriteEntry s_menu_back{Sprite{kMenuBackSprite, 1280, 720, 0, 0, 1, {}, draw_menu_back}};
 const SpriteEntry s_option_panel{Sprite{kOptionPanelSprite, 210, 160, 0, 0, 1, {}, draw_option_panel}};
 
-// ---------------------------------------------------------------- the resource bar
-
-constexpr double kBarTop = 12, kBarHeight = 40;
-constexpr Colour kResourceText = make_colour_rgb(250, 232, 170);
-
-struct BarSlot {
-    double x, w;
-};
-constexpr BarSlot kGoldSlot{52, 110}, kEggSlot{196, 80}, kTicketSlot{310, 100}, kCatnipSlot{444, 80},
-    kWaveSlot{558, 126};
-constexpr double kIconGap = 18;  // icon centre, left of the box
-
-void bar_coin(Canvas& c, double cx, double cy) {
-    c.set_colour(kGoldDark);
-    c.circle(cx, cy, 11, false);
-    c.set_colour(kGold);
-    c.circle(cx, cy, 9, false);
-    c.set_colour(kGoldLight);
-    c.circle(cx - 3, cy - 3, 3, false);
-    c.set_colour(kGoldDark);
-    c.line(cx, cy - 5, cx, cy + 5, 2);
-}
-
-void bar_egg(Canvas& c, double cx, double cy) {
-    c.set_colour(kGoldDark);
-    c.ellipse(cx - 9, cy - 12, cx + 9, cy + 11, false);
-    c.set_colour(kGold);
-    c.ellipse(cx - 7, cy - 10, cx + 7, cy + 9, false);
-    c.set_colour(colour::white);
-    c.ellipse(cx - 5, cy - 7, cx - 1, cy - 1, false);
-}
-
-void bar_star(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(200, 120, 0));
-    star(c, cx, cy + 1, 13);
-    c.set_colour(make_colour_rgb(255, 230, 70));
-    star(c, cx, cy + 1, 10);
-}
-
-void draw_resource_bar(Canvas& c, int, double, double) {
-    const double cy = kBarTop + kBarHeight / 2;
-    c.set_colour(colour::black);
-    c.set_alpha(0.5);
-    c.round_rect(10, 6, kResourceBarRight - 8, 58, 14, false);
-    c.set_alpha(1);
-    c.set_colour(make_colour_rgb(255, 220, 140));
-    c.set_alpha(0.35);
-    c.round_rect(10, 6, kResourceBarRight - 8, 58, 14, true);
-    c.set_alpha(1);
-    bar_coin(c, kGoldSlot.x - kIconGap, cy);
-    bar_egg(c, kEggSlot.x - kIconGap, cy);
-    bar_star(c, kTicketSlot.x - kIconGap, cy);
-    catnip_icon(c, kCatnipSlot.x - kIconGap, cy);
-    hourglass_icon(c, kWaveSlot.x - kIconGap, cy);
-}
-
 // The farm's three stores: a plate each, with the resource's icon at its left.
 constexpr double kStoreTop = 320, kStoreH = 72, kStoreW = 320, kStoreIcon = 40;
 constexpr double kStoreX[3] = {130, 480, 830};
 
 void draw_farm_stores(Canvas& c, int, double, double) {
-    void (*const icons[3])(Canvas&, double, double) = {bar_coin, bar_star, catnip_icon};
+    void (*const icons[3])(Canvas&, double, double) = {coin_icon, ticket_icon, catnip_icon};
     for (int i = 0; i < 3; ++i) {
         const double x0 = kStoreX[i], y0 = kStoreTop;
         c.set_colour(colour::black);
@@ -581,27 +526,6 @@ void draw_farm_stores(Canvas& c, int, double, double) {
 }
 
 const SpriteEntry s_farm_stores{Sprite{"spr_farm_stores", 1280, 720, 0, 0, 1, {}, draw_farm_stores}};
-
-const SpriteEntry s_resource_bar{Sprite{"spr_resource_bar", 700, 64, 0, 0, 1, {}, draw_resource_bar}};
-
-void bar_label(UiLabelCommon& l, const BarSlot& s) {
-    l.x = s.x;
-    l.y = kBarTop;
-    l.set_size(s.w, kBarHeight);
-    l.uiFont = 7;
-    l.uiTextColor = kResourceText;
-    l.uiDrawShadows = 1;
-    l.uiBackColor2 = colour::black;
-    l.uiAlign = 0;
-    l.uiAlignV = 0;  // a one-line label stands centred in its box
-}
-
-// A wallet counter reaches its target in one frame: its step is the wallet itself.
-template <typename Counter>
-void wallet_counter(Counter& l, const BarSlot& s, double wallet) {
-    bar_label(l, s);
-    l.uiScoreInc = wallet;
-}
 
 // ---------------------------------------------------------------- the hero figure
 
@@ -704,27 +628,13 @@ void set_room_backdrop(RoomDef& d, const char* sprite) {
     d.backgrounds.push_back(b);
 }
 
-void place_resource_bar(RoomDef& d) {
-    d.place<ui_image>(0, 0, [](ui_image& i) {
-        i.uiSprite = "spr_resource_bar";
-        i.set_size(700, 64);
-        i.canfocus = 0;
-        i.depth = 100;
-    });
-    d.place<ui_gold>(kGoldSlot.x, kBarTop, [](ui_gold& l) { wallet_counter(l, kGoldSlot, global.gold); });
-    d.place<ui_egg>(kEggSlot.x, kBarTop, [](ui_egg& l) { wallet_counter(l, kEggSlot, global.egg); });
-    d.place<ui_ticket>(kTicketSlot.x, kBarTop, [](ui_ticket& l) { bar_label(l, kTicketSlot); });
-    d.place<ui_catnip>(kCatnipSlot.x, kBarTop, [](ui_catnip& l) { bar_label(l, kCatnipSlot); });
-    d.place<ui_wave>(kWaveSlot.x, kBarTop, [](ui_wave& l) { bar_label(l, kWaveSlot); });
-}
-
 namespace {
 template <typename Counter>
 void store_counter(RoomDef& d, int i) {
     d.place<Counter>(kStoreX[i] + 2 * kStoreIcon, kStoreTop, [](Counter& l) {
         l.set_size(kStoreW - 2 * kStoreIcon - 20, kStoreH);
         l.uiFont = 7;
-        l.uiTextColor = kResourceText;
+        l.uiTextColor = kMenuResourceBar.text;
         l.uiDrawShadows = 1;
         l.uiBackColor2 = colour::black;
         l.uiAlign = 1;
@@ -799,27 +709,6 @@ void obj_lobby_hero::create() {
     set_sprite("spr_lobby_hero");
     image_speed = 0.08;
     depth = 50;
-}
-
-// ---------------------------------------------------------------- counter icons
-
-void catnip_icon(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(40, 140, 50));
-    c.ellipse(cx - 11, cy - 6, cx + 3, cy + 4, false);
-    c.ellipse(cx - 2, cy - 11, cx + 11, cy + 1, false);
-    c.set_colour(make_colour_rgb(120, 210, 100));
-    c.line(cx - 8, cy + 10, cx + 6, cy - 6, 2);
-}
-
-void hourglass_icon(Canvas& c, double cx, double cy) {
-    c.set_colour(make_colour_rgb(200, 200, 220));
-    c.triangle(cx - 8, cy - 11, cx + 8, cy - 11, cx, cy, false);
-    c.triangle(cx - 8, cy + 11, cx + 8, cy + 11, cx, cy, false);
-    c.set_colour(make_colour_rgb(240, 200, 90));
-    c.triangle(cx - 5, cy + 9, cx + 5, cy + 9, cx, cy + 3, false);
-    c.set_colour(make_colour_rgb(120, 80, 40));
-    c.line(cx - 10, cy - 12, cx + 10, cy - 12, 3);
-    c.line(cx - 10, cy + 12, cx + 10, cy + 12, 3);
 }
 
 }  // namespace zembo

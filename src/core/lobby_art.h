@@ -1,6 +1,6 @@
 // The look of the lobby and the menu rooms around it: the menu icons (one per control
-// name, shared by the lobby and the help screen), the resource bar with its five
-// counters, the room title banner and the hero figure of the title screen.
+// name, shared by the lobby and the help screen), the farm's stores, the room title
+// banner and the hero figure of the title screen. The resource bar is in resource_bar.h.
 #pragma once
 
 #include <string>
@@ -28,21 +28,9 @@ inline constexpr const char* kOptionPanelSprite = "spr_lobby_option_panel";
 // Sets a room's backdrop to one of the pictures above, drawn once over the whole room.
 void set_room_backdrop(RoomDef& d, const char* sprite);
 
-// The resource bar along the top: its plate with the five icons, then ui_gold, ui_egg
-// (counting up to the wallet in one frame), ui_ticket, ui_catnip and ui_wave. The hook
-// of the room fills them at its room start.
-void place_resource_bar(RoomDef& d);
 // The farm's gold, ticket and catnip stores (ui_productivity_gold, _ticket, _catnip),
 // each on a plate with its icon, in a row across the middle of the room.
 void place_farm_stores(RoomDef& d);
-// Where the bar ends on the right, so rooms can place things beside it.
-inline constexpr double kResourceBarRight = 700;
-
-// The catnip and the wave (hourglass) icons of the counter bars, about 24 x 24 centred
-// on (cx, cy); the stage's HUD shows the same ones.
-void catnip_icon(Canvas& c, double cx, double cy);
-void hourglass_icon(Canvas& c, double cx, double cy);
-
 // A room's title on a ribbon, centred on its position: the Korean text when the
 // language is "ko", the other one otherwise.
 class obj_room_title : public Instance {
@@ -52,7 +40,7 @@ public:
     int font = 11;
     double scale = 1;
     int ribbon = 1;  // 0: the text alone (the lobby's big logo)
-    Colour colour = 0x3CD2FF;  // 0xBBGGRR: warm gold
+    Colour colour = make_colour_rgb(255, 210, 60);  // warm gold
 
     void create() override { depth = -100; }
     void draw(Canvas& c) override;

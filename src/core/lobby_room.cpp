@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
+#include "core/resource_bar.h"
 #include "core/lobby_control.h"
 #include "engine/room.h"
 #include "ui/obj_ui_label.h"

@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
+#include "core/resource_bar.h"
 #include "core/lobby_control.h"
 #include "engine/input.h"
 #include "engine/room.h"

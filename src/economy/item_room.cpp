@@ -7,6 +7,7 @@
 #include "core/not_enough_gold.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
+#include "core/resource_bar.h"
 #include "core/lobby_control.h"
 #include "core/obj_lobby_stickman.h"
 #include "core/save.h"

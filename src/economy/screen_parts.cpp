@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
+#include "core/resource_bar.h"
 #include "core/lobby_control.h"
 #include "economy/list_screen.h"
 #include "engine/gml.h"

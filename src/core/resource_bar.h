@@ -1,0 +1,55 @@
+// The resource bar: the five counters ui_gold, ui_egg, ui_ticket, ui_catnip and
+// ui_wave, each with its icon just left of its box. The lobby, the menu rooms and the
+// stage's HUD place it; each keeps its own slots and text style, the icons are the same
+// everywhere. The per-room hook fills the counters at room start.
+#pragma once
+
+#include <array>
+
+#include "engine/canvas.h"
+#include "engine/room.h"
+
+namespace zembo {
+
+// The counter icons, about 24 x 24 centred on (cx, cy). The result panel and the farm
+// stores draw them larger through a transform.
+void coin_icon(Canvas& c, double cx, double cy);
+void egg_icon(Canvas& c, double cx, double cy);
+void ticket_icon(Canvas& c, double cx, double cy);
+void catnip_icon(Canvas& c, double cx, double cy);
+void hourglass_icon(Canvas& c, double cx, double cy);
+
+// A counter's box along the bar; its icon stands kResourceIconGap left of x.
+struct ResourceSlot {
+    double x, w;
+};
+inline constexpr double kResourceIconGap = 18;
+
+// Where a screen puts the five counters and how it writes them.
+struct ResourceBarLayout {
+    std::array<ResourceSlot, 5> slots;  // gold, egg, ticket, catnip, wave
+    double top, height;
+    int font;
+    int align, align_v;
+    Colour text;
+    int wallet_digits;  // ui_gold's and ui_egg's uiScoreLength
+};
+
+// The menu rooms' bar (the lobby's, the economy screens'), and the stage's HUD.
+inline constexpr ResourceBarLayout kMenuResourceBar{
+    {{{52, 110}, {196, 80}, {310, 100}, {444, 80}, {558, 126}}}, 12, 40, 7, 0, 0, make_colour_rgb(250, 232, 170), 1};
+inline constexpr ResourceBarLayout kStageResourceBar{
+    {{{52, 100}, {182, 90}, {312, 100}, {442, 90}, {572, 118}}}, 12, 40, 0, 1, 0, make_colour_rgb(245, 223, 152), 5};
+
+// Where the menu bar's plate ends on the right, so rooms can place things beside it.
+inline constexpr double kResourceBarRight = 700;
+
+// The five icons, each left of its slot, on the bar's middle line.
+void draw_resource_icons(Canvas& c, const ResourceBarLayout& bar);
+// The five counters in their slots; a wallet counter (gold, egg) reaches its target in
+// one frame, its step being the wallet itself.
+void place_resource_counters(RoomDef& d, const ResourceBarLayout& bar);
+// The menu rooms' bar: its plate with the icons, then the five counters.
+void place_resource_bar(RoomDef& d);
+
+}  // namespace zembo
