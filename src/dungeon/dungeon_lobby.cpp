@@ -27,7 +27,7 @@ const DungeonEntry& entry(int k) { return kDungeons[static_cast<std::size_t>(k)]
 // below as the panel starts below its raised place, and ride up with it.
 constexpr double kPanelH = 330, kPanelRise = 720 + 10 - (720 - kPanelH);
 constexpr double kGoX = 960, kGoY = 470, kGoW = 250, kGoH = 90;
-constexpr double kIconX = 990, kIconY = 590, kCostX = 1040, kCostY = 592;
+constexpr double kIconX = 990, kIconY = 590, kCostX = 1030, kCostY = 592;
 constexpr double kInfoX = 60, kInfoY = 570;
 constexpr double kLevelX = 110, kLevelY = 430;
 
@@ -38,15 +38,15 @@ ui_label_score* cost_counter(Room& r) { return find_named<ui_label_score>(r, kDu
 const std::string kKo = "\r\n" + std::string(9, ' ');
 const std::string kEn = "\r\n" + std::string(8, ' ');
 
-std::string forest_en(const char* levels) {
-    return kEn + "Win back the eastern forest from the rule of the monster ADUCHI!" + kEn + levels + kEn +
-           "DROP: eggs, gold, skill books, equipment combination materials";
+// Three lines, each opened by `brk`.
+std::string lines(const std::string& brk, const char* a, const char* b, const char* c) {
+    return brk + a + brk + b + brk + c;
 }
 
-std::string golem_en(const char* levels) {
-    return kEn + "The legendary giant golem keeps the dragon ruby in its heart." + kEn + levels + kEn +
-           "DROP: eggs, gold, dragon ruby (RARE), throw sword";
-}
+constexpr const char* kForestEn = "Win back the eastern forest from the rule of the monster ADUCHI!";
+constexpr const char* kForestDropsEn = "DROP: eggs, gold, skill books, equipment combination materials";
+constexpr const char* kGolemEn = "The legendary giant golem keeps the dragon ruby in its heart.";
+constexpr const char* kGolemDropsEn = "DROP: eggs, gold, dragon ruby (RARE), throw sword";
 
 }  // namespace
 
@@ -55,19 +55,21 @@ std::string dungeon_description(int k, bool korean) {
         case 0:
         case 1:
             if (korean)
-                return kKo + "몬스터 아두치가 지배하는 동쪽 숲을 되찾아 주세요!" + kKo +
-                       "TIP : 모든 적을 처치할 필요는 없습니다." + kKo +
-                       "DROP ITEM : 에그, 골드, 맹렬한 세이버, 묠니르 소환 스킬";
-            return forest_en(k == 0 ? "Recommended: attack level 20, health level 20, boots level 3"
-                                    : "Recommended: attack level 30, health level 30, boots level 3");
+                return lines(kKo, "몬스터 아두치가 지배하는 동쪽 숲을 되찾아 주세요!", "TIP : 모든 적을 처치할 필요는 없습니다.",
+                             "DROP ITEM : 에그, 골드, 맹렬한 세이버, 묠니르 소환 스킬");
+            return lines(kEn, kForestEn,
+                         k == 0 ? "Recommended: attack level 20, health level 20, boots level 3"
+                                : "Recommended: attack level 30, health level 30, boots level 3",
+                         kForestDropsEn);
         case 2:
         case 3:
             if (korean)
-                return kKo + "전설의 자이언트 골렘이 드래곤 루비를 품고 있습니다." + kKo +
-                       "TIP : 점프와 스킬 시전 중의 무적을 이용해 버티세요." + kKo +
-                       "DROP : 에그, 골드, 드래곤 루비(RARE), 마검 스킬";
-            return golem_en(k == 2 ? "Recommended: attack level 50, health level 50, Damascus level 3"
-                                   : "Recommended: attack level 65, health level 65, Damascus level 5");
+                return lines(kKo, "전설의 자이언트 골렘이 드래곤 루비를 품고 있습니다.",
+                             "TIP : 점프와 스킬 시전 중의 무적을 이용해 버티세요.", "DROP : 에그, 골드, 드래곤 루비(RARE), 마검 스킬");
+            return lines(kEn, kGolemEn,
+                         k == 2 ? "Recommended: attack level 50, health level 50, Damascus level 3"
+                                : "Recommended: attack level 65, health level 65, Damascus level 5",
+                         kGolemDropsEn);
         case 4:
         case 5:
             if (korean)
@@ -208,27 +210,9 @@ RoomDef dungeon_lobby() {
         panel_button(b, kDungeonGoName, DUNGEON_LOBBY_CONTROL::kind_info(), kGoW, kGoH,
                      make_colour_rgb(255, 120, 60), make_colour_rgb(170, 40, 20), make_colour_rgb(110, 24, 10));
     });
-    d.place<ui_image>(kIconX, kIconY + kPanelRise, [](ui_image& i) {
-        anchor_to_list_panel(i);
-        i.uiControlName = kDungeonCostIconName;
-        i.set_size(40, 40);
-        i.canfocus = 0;
-    });
-    d.place<ui_label_score>(kCostX, kCostY, [](ui_label_score& l) {
-        l.set_size(160, 36);
-        l.uiControlName = kDungeonCostName;
-        l.uiFont = 2;
-        l.uiTextColor = colour::white;
-        l.uiDrawBackColor = 0;
-        l.uiDrawOutlines = 2;
-        l.uiBackColor2 = colour::black;
-        l.uiAlign = 0;
-        l.uiAlignV = 1;
-        l.uiScoreInc = 10000;
-        l.uiScoreLength = 5;
-        l.uiVisible = 0;
-        l.depth = -80;
-    });
+    // The icon's picture comes with the first choice.
+    d.place<ui_image>(kIconX, kIconY + kPanelRise, [](ui_image& i) { panel_price_icon(i, kDungeonCostIconName); });
+    d.place<ui_label_score>(kCostX, kCostY, [](ui_label_score& l) { panel_price_counter(l, kDungeonCostName, 160); });
     return d;
 }
 

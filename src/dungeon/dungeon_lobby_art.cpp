@@ -97,13 +97,13 @@ void forest(Canvas& c, int, double, double) {
     }
     // Two rows of pines, the far one paler.
     const Colour far = Hard ? rgb(50, 24, 50) : rgb(90, 160, 110);
-    for (int i = 0; i < 6; ++i) pine(c, 18 + i * 34, 146, 60 + (i % 3) * 10, far, far);
+    for (int i = 0; i < 6; ++i) pine(c, 30 + i * 27, 146, 50 + (i % 3) * 8, far, far);
     c.rectangle_colour(8, 140, kCard - 8, kCard - 8, Hard ? rgb(40, 30, 20) : rgb(70, 150, 50),
                        Hard ? rgb(40, 30, 20) : rgb(70, 150, 50), Hard ? rgb(16, 10, 10) : rgb(40, 90, 30),
                        Hard ? rgb(16, 10, 10) : rgb(40, 90, 30), false);
     const Colour leaf = Hard ? rgb(30, 60, 40) : rgb(40, 130, 60), dark = Hard ? rgb(16, 36, 24) : rgb(24, 90, 40);
-    pine(c, 40, 176, 96, leaf, dark);
-    pine(c, 160, 180, 110, leaf, dark);
+    pine(c, 48, 176, 96, leaf, dark);
+    pine(c, 150, 180, 100, leaf, dark);
     // A winding path into the woods.
     c.set_colour(Hard ? rgb(90, 60, 50) : rgb(220, 190, 120));
     c.triangle(90, 150, 110, 150, 130, kCard - 8, false);
@@ -195,7 +195,7 @@ void coast(Canvas& c, int, double, double) {
                        merge_colour(sea, colour::white, 0.3), false);
     c.set_colour(merge_colour(sea, colour::white, 0.6));
     for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 5; ++i) c.line(14 + i * 38 + row * 12, 116 + row * 12, 30 + i * 38 + row * 12, 116 + row * 12, 2);
+        for (int i = 0; i < 5; ++i) c.line(14 + i * 34 + row * 10, 116 + row * 12, 30 + i * 34 + row * 10, 116 + row * 12, 2);
     const Colour sand = Hard ? rgb(120, 90, 70) : rgb(240, 210, 140);
     c.rectangle_colour(8, 148, kCard - 8, kCard - 8, sand, sand, merge_colour(sand, colour::black, 0.3),
                        merge_colour(sand, colour::black, 0.3), false);
