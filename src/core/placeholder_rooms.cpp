@@ -74,8 +74,8 @@ RoomDef farm_room() {
     return with_back_key(std::move(d));
 }
 
-RoomDef wave_room() {
-    RoomDef d = menu_room("WAVE_ROOM", "WAVE", "WAVE");
+RoomDef combat_room(const char* name, const char* title_ko, const char* title_en) {
+    RoomDef d = menu_room(name, title_ko, title_en);
     d.speed = 60;
     d.place<combat_back_control>(0, 0);
     return d;
@@ -84,8 +84,11 @@ RoomDef wave_room() {
 const RoomEntry s_farm_room(farm_room);
 const RoomEntry s_pet_room([] { return with_back_key(menu_room("PET_ROOM", "펫", "PET")); });
 const RoomEntry s_race_room([] { return with_back_key(menu_room("RACE_ROOM", "레이스", "RACE")); });
-const RoomEntry s_dungeon_lobby([] { return with_back_key(menu_room("DUNGEON_LOBBY", "던전", "DUNGEON")); });
-const RoomEntry s_wave_room(wave_room);
+const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
+// The three dungeon runs the dungeon lobby enters.
+const RoomEntry s_dungeon([] { return combat_room("DUNGEON", "아두치의 숲", "ADUCHI's forest"); });
+const RoomEntry s_dungeon02([] { return combat_room("DUNGEON02", "자이언트 골렘", "Golem grave"); });
+const RoomEntry s_dungeon03([] { return combat_room("DUNGEON03", "서아벨 해안", "Jurassic coast"); });
 
 }  // namespace
 

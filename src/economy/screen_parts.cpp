@@ -10,6 +10,8 @@
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/runtime.h"
+#include "ui/ui_counting.h"
+#include "ui/ui_image.h"
 
 namespace zembo {
 
@@ -68,6 +70,23 @@ void panel_button(ui_button& b, const char* name, const KindInfo& owner, double 
     b.uiDownColor = down;
     b.uiAlign = 1;
     b.uiAlignV = 1;
+}
+
+void panel_price_counter(ui_label_score& l, const char* name, double w) {
+    l.set_size(w, 36);
+    l.uiControlName = name;
+    set_outlined_text(l, 2, colour::white, colour::black, 0);
+    l.uiScoreInc = 10000;
+    l.uiScoreLength = 5;
+    l.uiVisible = 0;
+    l.depth = -80;
+}
+
+void panel_price_icon(ui_image& i, const char* name) {
+    anchor_to_list_panel(i);
+    i.uiControlName = name;
+    i.set_size(40, 40);
+    i.canfocus = 0;
 }
 
 std::string fixed_ticket_text() { return num_text(global.ticket) + "  /  7"; }

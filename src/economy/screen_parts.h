@@ -13,6 +13,9 @@
 
 namespace zembo {
 
+class ui_label_score;
+class ui_image;
+
 // The first active control of kind T whose control name is `name`, or null.
 template <typename T>
 T* find_named(const Room& r, std::string_view name) {
@@ -54,6 +57,12 @@ double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y,
 // a white caption on a two-colour face.
 void panel_button(ui_button& b, const char* name, const KindInfo& owner, double w, double h, Colour face,
                   Colour edge, Colour down);
+
+// A list screen's price counter: white, outlined, hidden until a choice, counting in
+// steps of 10,000 so it shows its target at once. And its currency icon, which rides
+// with the panel.
+void panel_price_counter(ui_label_score& l, const char* name, double w);
+void panel_price_icon(ui_image& i, const char* name);
 
 // The orange of chosen captions and the level label.
 inline constexpr Colour kChosenOrange = make_colour_rgb(255, 160, 64);

@@ -221,21 +221,10 @@ RoomDef skill_room() {
     d.place<SKILL_ROOM_CONTROL>(0, 0);
     place_list_screen(d, SKILL_ROOM_CONTROL::layout(), skill_entries(), scr_listhorz_drawitem_skill_room);
     d.place<ui_image>(kIconX, kIconY + kPanelRise, [](ui_image& i) {
-        anchor_to_list_panel(i);
-        i.uiControlName = kSkillCurrencyName;
+        panel_price_icon(i, kSkillCurrencyName);
         i.uiSprite = kGoldIconSprite;
-        i.set_size(40, 40);
-        i.canfocus = 0;
     });
-    d.place<ui_label_score>(kPriceX, kPriceY, [](ui_label_score& l) {
-        l.set_size(200, 36);
-        l.uiControlName = kSkillPriceName;
-        set_outlined_text(l, 2, colour::white, colour::black, 0);
-        l.uiScoreInc = 10000;
-        l.uiScoreLength = 5;
-        l.uiVisible = 0;
-        l.depth = -80;
-    });
+    d.place<ui_label_score>(kPriceX, kPriceY, [](ui_label_score& l) { panel_price_counter(l, kSkillPriceName, 200); });
     d.place<ui_button>(kButtonX, kButtonY + kPanelRise, [](ui_button& b) {
         panel_button(b, kSkillButtonName, SKILL_ROOM_CONTROL::kind_info(), kButtonW, kButtonH,
                      make_colour_rgb(120, 230, 110), make_colour_rgb(30, 140, 50), make_colour_rgb(20, 90, 30));
