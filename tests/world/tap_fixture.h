@@ -62,6 +62,7 @@ protected:
         return f_->start(room);
     }
     RoomFixture& fix() { return *f_; }
+    Runtime& rt() { return f_->rt; }
     Room& room() { return f_->room(); }
     void frames(int n) { f_->frames(n); }
 
