@@ -2,3 +2,4 @@
 #pragma once
 
 #include "dungeon/dungeon_lobby.h"  // DUNGEON_LOBBY, kDungeons, DUNGEON_ENTRANCE
+#include "dungeon/boss_drops.h"     // boss_drop, obj_item05 ... obj_item07, obj_skill06, obj_skill07

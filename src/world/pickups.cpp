@@ -49,19 +49,6 @@ void play(const char* sound) {
 
 double choose2(double a, double b) { return rng().irandom(1) == 0 ? a : b; }
 
-// The HUD's gold and egg counters count to these targets (every one the room holds).
-void count_gold_to(Room& r, double target) {
-    r.each<ui_gold>([target](ui_gold& l) { l.uiSetScore = target; });
-}
-void count_egg_to(Room& r, double target) {
-    r.each<ui_egg>([target](ui_egg& l) { l.uiSetScore = target; });
-}
-
-// The hero's small burst where a pickup is collected, while the effects switch is on.
-void collect_burst(Room& r, double x, double y) {
-    if (global.screen_effect_bolean == 1) core_neighbours().particle_attack_motion.create(r, x, y);
-}
-
 // The first active instance of a run controller handed over from a mode, if any.
 Instance* first_of(Room& r, const KindInfo* kind) {
     if (!kind) return nullptr;
@@ -86,6 +73,17 @@ const bool kGoldTextRegistered = (core_neighbours().gold_get_text =
                                   true);
 
 }  // namespace
+
+void count_gold_to(Room& r, double target) {
+    r.each<ui_gold>([target](ui_gold& l) { l.uiSetScore = target; });
+}
+void count_egg_to(Room& r, double target) {
+    r.each<ui_egg>([target](ui_egg& l) { l.uiSetScore = target; });
+}
+
+void collect_burst(Room& r, double x, double y) {
+    if (global.screen_effect_bolean == 1) core_neighbours().particle_attack_motion.create(r, x, y);
+}
 
 const DropRow& drop_row(DropKind k) { return kDrops[static_cast<std::size_t>(k)]; }
 

@@ -195,6 +195,12 @@ public:
     void room_end() override { destroy(); }
 };
 
+// The HUD's gold and egg counters count to these targets (every one the room holds).
+void count_gold_to(Room& r, double target);
+void count_egg_to(Room& r, double target);
+// The hero's small burst where a pickup is collected, while the effects switch is on.
+void collect_burst(Room& r, double x, double y);
+
 // Makes a "+" text showing `point`, rising `rise` pixels a frame.
 obj_gold_get_text* create_gold_get_text(Room& r, double x, double y, double point, double rise = 2);
 

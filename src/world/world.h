@@ -1,6 +1,6 @@
 // What the other folders of the game use of the shared combat world: the monster record
 // and its gap helpers, the dungeon boss record, the player kind, the ground pieces and the
-// scroll follower rule, the explosions, the damage numbers, the pickups, and the monster
+// scroll follower rule, the explosions, the damage numbers, the pickups and tap rewards, and the monster
 // looks. The modes hand over what the world needs of them through the links named here.
 #pragma once
 
@@ -12,3 +12,4 @@
 #include "world/obj_enemy_parent.h"        // obj_enemy_parent, obj_hit_flash, object114, box_gap, gap_to_nearest
 #include "world/obj_parent_player.h"       // obj_parent_player
 #include "world/pickups.h"                 // bouncing_drop and its kinds, obj_gold_get_text, stage_run_link(), wave_run_link()
+#include "world/tap_rewards.h"             // tap_pickup, obj_race_gold, obj_race_egg
