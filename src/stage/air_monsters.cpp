@@ -22,10 +22,10 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour kCaptureRing = 65535;   // yellow
-constexpr Colour kKillSmoke = 12632256;  // light grey
-constexpr Colour kBombFlash = 4235519;   // orange
-constexpr Colour kBombBlast = 4210752;   // dark grey
+constexpr Colour kCaptureRing = colour::yellow;
+constexpr Colour kKillSmoke = colour::ltgray;
+constexpr Colour kBombFlash = colour::orange;
+constexpr Colour kBombBlast = colour::dkgray;
 constexpr double kPullDown = 270, kPullUp = 90;
 constexpr int kAirRearmFrames = 80;
 constexpr double kFuseTop = 1;

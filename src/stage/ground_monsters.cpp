@@ -20,8 +20,8 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour kCaptureRing = 65535;  // yellow
-constexpr Colour kLungeRed = 255;
+constexpr Colour kCaptureRing = colour::yellow;
+constexpr Colour kLungeRed = colour::red;
 constexpr double kLungeReach = 70;
 constexpr double kRearmGap = 100;
 constexpr double kFarRemoval = 600;
