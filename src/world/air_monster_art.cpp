@@ -1,13 +1,7 @@
 // The pictures of the seven fliers and the bomb.
 
-#include <algorithm>
-#include <string>
-#include "engine/gml.h"
-#include "engine/room.h"
 #include "engine/sprite.h"
-#include "world/damage_text.h"
 #include "world/monster_art.h"
-#include "world/pickups.h"
 
 namespace zembo {
 

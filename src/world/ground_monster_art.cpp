@@ -1,12 +1,7 @@
 // The pictures of the seven ground monsters.
 
-#include <cmath>
-#include <string>
 #include "engine/gml.h"
-#include "engine/room.h"
-#include "engine/sprite.h"
 #include "world/monster_art.h"
-#include "world/pickups.h"
 
 namespace zembo {
 
