@@ -20,8 +20,8 @@ namespace zembo {
 
 namespace {
 
-constexpr Colour kDeathSmoke = 12632256;  // light grey
-constexpr Colour kLungeRed = 255;
+constexpr Colour kDeathSmoke = colour::ltgray;
+constexpr Colour kLungeRed = colour::red;
 
 // The one drop of a boss's death, at (px, py).
 void boss_drop(Room& r, double px, double py) {
@@ -38,11 +38,7 @@ void boss_drop(Room& r, double px, double py) {
 }  // namespace
 
 void stage_boss::create() {
-    const std::string base = row().sprite;
-    idle_image = sprite_find(base);
-    idle_mirror = sprite_find(base + "_mirror");
-    hit_image = sprite_find(base + "_hit");
-    hit_mirror = sprite_find(base + "_hit_mirror");
+    take_sprites(row().sprite);
     family = MonsterFamily::boss;
     skill_rearm_frames = row().skill_rearm_frames;
     damage_drifts = row().damage_drifts;
@@ -86,11 +82,7 @@ void boss_step(stage_boss& b) {
     }
 
     // 3. Sprites.
-    const double last = b.image_number() - 1;
-    if (b.sprite_index == b.hit_image && b.image_index >= last) b.show_animation(b.idle_image, 0.1);
-    if (b.sprite_index == b.hit_mirror && b.image_index >= last) b.show_animation(b.idle_mirror, 0.1);
-    if (b.hspeed > 0 && b.hspeed < 5 && b.sprite_index != b.hit_mirror) b.sprite_index = b.idle_mirror;
-    if (b.hspeed < 0 && b.hspeed > -5 && b.sprite_index != b.hit_image) b.sprite_index = b.idle_image;
+    b.settle_sprite(0.1, 5);
 
     // 4. The lunge, from a reach drawn anew every frame: the closer, the likelier.
     if (hero && b.attack_bolean == 1) {

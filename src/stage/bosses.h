@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "world/monster_art.h"
 #include "world/obj_enemy_parent.h"
 
 namespace zembo {
@@ -21,13 +22,13 @@ struct BossKindRow {
 };
 
 inline constexpr std::array<BossKindRow, 7> kBossKinds{{
-    {1, "spr_boss01", 50, false},
-    {2, "spr_boss02", 80, true},
-    {3, "spr_boss03", 50, false},
-    {4, "spr_boss04", 50, false},
-    {5, "spr_boss05", 50, false},
-    {6, "spr_boss06", 50, false},
-    {7, "spr_boss07", 50, false},
+    {1, monster_art::kBossLooks[0], 50, false},
+    {2, monster_art::kBossLooks[1], 80, true},
+    {3, monster_art::kBossLooks[2], 50, false},
+    {4, monster_art::kBossLooks[3], 50, false},
+    {5, monster_art::kBossLooks[4], 50, false},
+    {6, monster_art::kBossLooks[5], 50, false},
+    {7, monster_art::kBossLooks[6], 50, false},
 }};
 
 // The boss's single drop: a gold egg 3 times in 301, else boss gold worth eleven times

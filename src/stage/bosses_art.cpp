@@ -1,50 +1,15 @@
 // The pictures of the stage bosses.
 #include "stage/bosses.h"
 
-#include <string>
-#include "core/global.h"
-#include "engine/collision.h"
 #include "engine/gml.h"
-#include "engine/particles.h"
-#include "engine/room.h"
-#include "engine/runtime.h"
-#include "engine/sprite.h"
 #include "world/monster_art.h"
-#include "hero/obj_stickman.h"
-#include "stage/main_ui_control.h"
-#include "stage/obj_screen.h"
-#include "world/pickups.h"
 
 namespace zembo {
 
 namespace {
 
 // Every boss is drawn facing left, feet on the bottom edge; the mirrors flip it.
-struct Pose {
-    double bob = 0;     // breathing lift of the upper body
-    double squash = 0;  // pixels taken off the height
-    bool hit = false;
-    int frame = 0;
-};
-
-Pose idle_pose(int frame) {
-    static constexpr double kBob[] = {0, 2, 4, 2};
-    static constexpr double kSquash[] = {4, 2, 0, 2};
-    return Pose{kBob[frame & 3], kSquash[frame & 3], false, frame};
-}
-
-Pose hit_pose(int frame) {
-    static constexpr double kSquash[] = {-6, 8, -3, 4};
-    return Pose{0, kSquash[frame & 3], true, frame};
-}
-
-
-void shadow(Canvas& c, double w, double h) {
-    c.set_colour(colour::black);
-    c.set_alpha(0.3);
-    c.ellipse(w * 0.08, h - 10, w * 0.92, h, false);
-    c.set_alpha(1);
-}
+using monster_art::Pose;
 
 // An angry eye: a slit pupil under a brow slanting down toward the face's front (left).
 void angry_eye(Canvas& c, double x, double y, double r, bool hit, Colour sclera, Colour pupil) {
@@ -76,7 +41,6 @@ void teeth(Canvas& c, double x1, double x2, double y, double len, int n, Colour 
 
 // 1. King slime: a towering orange slime crowned in gold, with a toothy scowl.
 void draw_boss_slime(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour body = make_colour_rgb(250, 170, 30), edge = make_colour_rgb(160, 80, 0);
     const double top = 30 + p.squash, spread = p.squash;
     c.set_colour(body);
@@ -120,7 +84,6 @@ void draw_boss_slime(Canvas& c, double w, double h, const Pose& p) {
 
 // 2. Skull warlord: a giant skull in a horned iron helm, fire in its sockets, a cape behind.
 void draw_boss_skull(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour bone = make_colour_rgb(236, 228, 200), bone_edge = make_colour_rgb(110, 100, 80);
     const Colour iron = make_colour_rgb(90, 96, 110), iron_dark = make_colour_rgb(40, 44, 54);
     const double lift = p.bob;
@@ -188,7 +151,6 @@ void draw_boss_skull(Canvas& c, double w, double h, const Pose& p) {
 
 // 3. Cyclops brute: a hulking green giant with one blazing eye and a spiked club.
 void draw_boss_cyclops(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour skin = make_colour_rgb(90, 170, 70), dark = make_colour_rgb(36, 86, 30);
     const double lift = p.bob;
     const double step = (p.frame & 1) ? 5 : -5;
@@ -247,7 +209,6 @@ void draw_boss_cyclops(Canvas& c, double w, double h, const Pose& p) {
 
 // 4. Maw beast: a pink horror that is mostly jaws, with spines down its back and a lashing tongue.
 void draw_boss_maw(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour hide = make_colour_rgb(220, 90, 150), dark = make_colour_rgb(120, 30, 80);
     const double lift = p.bob;
     // Spines along the back.
@@ -282,7 +243,6 @@ void draw_boss_maw(Canvas& c, double w, double h, const Pose& p) {
 
 // 5. Demon lord: horned, winged and red, with burning eyes and a trident.
 void draw_boss_demon(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour skin = make_colour_rgb(200, 30, 30), dark = make_colour_rgb(100, 10, 10);
     const Colour wing = make_colour_rgb(70, 10, 30);
     const double lift = p.bob;
@@ -334,7 +294,6 @@ void draw_boss_demon(Canvas& c, double w, double h, const Pose& p) {
 
 // 6. Frost yeti: a shaggy blue-white beast with icy horns, fangs and long claws.
 void draw_boss_yeti(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour fur = make_colour_rgb(200, 220, 250), shade = make_colour_rgb(110, 140, 200);
     const Colour face = make_colour_rgb(70, 100, 170);
     const double lift = p.bob;
@@ -363,8 +322,8 @@ void draw_boss_yeti(Canvas& c, double w, double h, const Pose& p) {
     // Face.
     const double fy = cy - ry * 0.35;
     monster_art::outlined_ellipse(c, w * 0.16, fy - 26, w * 0.58, fy + 30, face, make_colour_rgb(40, 60, 120));
-    angry_eye(c, w * 0.28, fy - 8, 8, p.hit, make_colour_rgb(255, 255, 255), make_colour_rgb(0, 160, 220));
-    angry_eye(c, w * 0.46, fy - 8, 8, p.hit, make_colour_rgb(255, 255, 255), make_colour_rgb(0, 160, 220));
+    angry_eye(c, w * 0.28, fy - 8, 8, p.hit, colour::white, make_colour_rgb(0, 160, 220));
+    angry_eye(c, w * 0.46, fy - 8, 8, p.hit, colour::white, make_colour_rgb(0, 160, 220));
     c.set_colour(make_colour_rgb(30, 20, 50));
     c.ellipse(w * 0.24, fy + 6, w * 0.50, fy + 24, false);
     c.set_colour(colour::white);
@@ -385,7 +344,6 @@ void draw_boss_yeti(Canvas& c, double w, double h, const Pose& p) {
 
 // 7. Shadow dragon: a black-violet dragon with spread wings and a fiery maw.
 void draw_boss_dragon(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour scale = make_colour_rgb(70, 40, 100), dark = make_colour_rgb(30, 14, 50);
     const Colour belly = make_colour_rgb(150, 110, 170);
     const double lift = p.bob;
@@ -441,70 +399,32 @@ void draw_boss_dragon(Canvas& c, double w, double h, const Pose& p) {
     c.circle(hx - 40, hy - 2, 2, false);
 }
 
-using BossArt = void (*)(Canvas&, double, double, const Pose&);
-
-struct ArtRow {
-    BossArt draw;
-    int w, h;
-};
-
-constexpr ArtRow kArt[7] = {
-    {draw_boss_slime, 170, 150},  {draw_boss_skull, 170, 180}, {draw_boss_cyclops, 180, 200},
-    {draw_boss_maw, 190, 160},    {draw_boss_demon, 200, 200}, {draw_boss_yeti, 190, 190},
+// In the kinds' order.
+constexpr std::array<monster_art::KindArt, 7> kArt{{
+    {draw_boss_slime, 170, 150},
+    {draw_boss_skull, 170, 180},
+    {draw_boss_cyclops, 180, 200},
+    {draw_boss_maw, 190, 160},
+    {draw_boss_demon, 200, 200},
+    {draw_boss_yeti, 190, 190},
     {draw_boss_dragon, 230, 200},
+}};
+
+// Idle: breathing, the upper body lifting and squashing. Hit: squashed hard, rocked
+// back about the feet, flashing red on alternate frames, big stars circling the head.
+// clang-format off
+constexpr monster_art::Family kBoss{
+    //      bob           squash          flap
+    {{{0, 2, 4, 2}}, {{4, 2, 0, 2}},   {{0, 0, 0, 0}}},
+    {{{0, 0, 0, 0}}, {{-6, 8, -3, 4}}, {{0, 0, 0, 0}}},
+    // shadow: alpha, left, right, depth
+    {0.3, 0.08, 0.92, 10},
+    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
+    {1, -6, -3, make_colour_rgb(255, 160, 160), {4, 30, 0.4, 0.28, 14, 6, 1.5}},
 };
+// clang-format on
 
-constexpr int kIdleFrames = 4;
-constexpr int kHitFrames = 4;
-
-void draw_boss(Canvas& c, int kind, double w, double h, const Pose& p, bool mirror) {
-    const BossArt art = kArt[kind - 1].draw;
-    if (mirror) c.push_transform(w, 0, -1, 1, 0);
-    if (p.hit) {
-        // Rocked back, flashing red on alternate frames, stars circling the head.
-        c.push_transform(w / 2, h, 1, 1, (p.frame & 1) ? -6 : -3);
-        c.push_transform(-w / 2, -h, 1, 1, 0);
-        if ((p.frame & 1) == 0) c.set_tint(make_colour_rgb(255, 160, 160));
-        art(c, w, h, p);
-        c.set_tint(colour::white);
-        c.pop_transform();
-        c.pop_transform();
-        c.set_colour(colour::yellow);
-        for (int i = 0; i < 4; ++i) {
-            const double a = p.frame * 30.0 + i * 90.0;
-            const double sx = w * 0.4 + dcos(a) * w * 0.28, sy = 14 - dsin(a) * 6;
-            c.triangle(sx - 6, sy, sx, sy - 8, sx + 6, sy, false);
-            c.triangle(sx - 6, sy - 3, sx, sy + 6, sx + 6, sy - 3, false);
-        }
-    } else {
-        art(c, w, h, p);
-    }
-    if (mirror) c.pop_transform();
-}
-
-struct BossArtEntries {
-    BossArtEntries() {
-        for (int k = 1; k <= 7; ++k) {
-            const std::string base = kBossKinds[static_cast<std::size_t>(k - 1)].sprite;
-            const int w = kArt[k - 1].w, h = kArt[k - 1].h;
-            auto idle = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_boss(c, k, w, h, idle_pose(f), mirror);
-                };
-            };
-            auto hit = [k](bool mirror) {
-                return [k, mirror](Canvas& c, int f, double w, double h) {
-                    draw_boss(c, k, w, h, hit_pose(f), mirror);
-                };
-            };
-            sprite_register(Sprite{base, w, h, 0, 0, kIdleFrames, {}, idle(false)});
-            sprite_register(Sprite{base + "_mirror", w, h, 0, 0, kIdleFrames, {}, idle(true)});
-            sprite_register(Sprite{base + "_hit", w, h, 0, 0, kHitFrames, {}, hit(false)});
-            sprite_register(Sprite{base + "_hit_mirror", w, h, 0, 0, kHitFrames, {}, hit(true)});
-        }
-    }
-};
-const BossArtEntries s_boss_art;
+const bool s_registered = monster_art::register_family(monster_art::kBossLooks, kArt, kBoss);
 
 }  // namespace
 

@@ -1,34 +1,14 @@
 // The pictures of the seven fliers and the bomb.
 
-#include <algorithm>
-#include <string>
-#include "engine/gml.h"
-#include "engine/room.h"
 #include "engine/sprite.h"
-#include "world/damage_text.h"
 #include "world/monster_art.h"
-#include "world/pickups.h"
 
 namespace zembo {
 
 namespace {
 
-// Every flier is drawn facing left; the mirrors flip it. `flap` is the wing lift in
-// pixels for the frame (negative: wings up).
-struct Pose {
-    double flap = 0;
-    double bob = 0;
-    bool hit = false;
-    int frame = 0;
-};
-
-Pose hover_pose(int frame) {
-    static constexpr double kFlap[] = {-12, -4, 8, -4};
-    static constexpr double kBob[] = {0, 1, 3, 1};
-    return Pose{kFlap[frame & 3], kBob[frame & 3], false, frame};
-}
-
-Pose hit_pose(int frame) { return Pose{(frame & 1) ? 10.0 : -8.0, 0, true, frame}; }
+// Every flier is drawn facing left; the mirrors flip it.
+using monster_art::Pose;
 
 void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris = colour::black) {
     monster_art::eye(c, x, y, r, hit, iris, 0.5);
@@ -244,18 +224,31 @@ void draw_cloud(Canvas& c, double w, double h, const Pose& p) {
     c.line(w * 0.34, ey + 10, w * 0.50, ey + 10, 2);
 }
 
-using ArtRow = monster_art::KindArt<Pose>;
+// In the kinds' order.
+constexpr std::array<monster_art::KindArt, 7> kArt{{
+    {draw_bat, 80, 56},
+    {draw_eyeball, 78, 60},
+    {draw_hornet, 76, 58},
+    {draw_ghost, 70, 66},
+    {draw_firebird, 80, 64},
+    {draw_wyvern, 84, 66},
+    {draw_cloud, 84, 64},
+}};
 
-constexpr ArtRow kArt[7] = {
-    {draw_bat, 80, 56},   {draw_eyeball, 78, 60}, {draw_hornet, 76, 58}, {draw_ghost, 70, 66},
-    {draw_firebird, 80, 64}, {draw_wyvern, 84, 66}, {draw_cloud, 84, 64},
+// Hovering: wings beating, the body rising as they come down. Knocked: wings thrown
+// up and down, tumbling about the middle, flashing red on alternate frames; no
+// shadow this high up.
+// clang-format off
+constexpr monster_art::Family kAir{
+    //      bob           squash          flap
+    {{{0, 1, 3, 1}}, {{0, 0, 0, 0}}, {{-12, -4, 8, -4}}},
+    {{{0, 0, 0, 0}}, {{0, 0, 0, 0}}, {{-8, 10, -8, 10}}},
+    // shadow: alpha, left, right, depth
+    {0, 0, 0, 0},
+    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
+    {0.5, -14, 8, make_colour_rgb(255, 170, 170), {3, 40, 0.5, 0.25, 6, 4, 1}},
 };
-
-constexpr int kHoverFrames = 4;
-constexpr int kHitFrames = 4;
-
-// Knocked: tumbling about the middle, flashing red on alternate frames.
-constexpr monster_art::KnockLook kKnocked{0.5, -14, 8, make_colour_rgb(255, 170, 170), 0.25};
+// clang-format on
 
 // The bomb: a black ball with a shine, a cap and a fuse whose spark flickers; it glows
 // red on every other frame, so the faster fuse reads as a hurried blink.
@@ -286,9 +279,7 @@ void draw_bomb(Canvas& c, int frame, double w, double h) {
 
 struct AirArtEntries {
     AirArtEntries() {
-        for (std::size_t k = 0; k < monster_art::kAirLooks.size(); ++k)
-            monster_art::register_kind(monster_art::kAirLooks[k], kArt[k], kHoverFrames, kHitFrames, hover_pose, hit_pose,
-                                       kKnocked);
+        monster_art::register_family(monster_art::kAirLooks, kArt, kAir);
         sprite_register(Sprite{"spr_air_bomb", 30, 36, 15, 18, 2, BBox{3, 10, 27, 36}, draw_bomb});
     }
 };

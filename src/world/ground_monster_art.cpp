@@ -1,36 +1,14 @@
 // The pictures of the seven ground monsters.
 
-#include <cmath>
-#include <string>
 #include "engine/gml.h"
-#include "engine/room.h"
-#include "engine/sprite.h"
 #include "world/monster_art.h"
-#include "world/pickups.h"
 
 namespace zembo {
 
 namespace {
 
 // Every monster is drawn facing left (the way it walks in); the mirrors flip it.
-// `bob` is the walk cycle's lift in pixels, `hit` marks the hit animation.
-struct Pose {
-    double bob = 0;
-    double squash = 0;  // pixels taken off the height, spread on the width
-    bool hit = false;
-    int frame = 0;
-};
-
-Pose walk_pose(int frame) {
-    static constexpr double kBob[] = {0, 2, 4, 2};
-    static constexpr double kSquash[] = {3, 1, 0, 1};
-    return Pose{kBob[frame & 3], kSquash[frame & 3], false, frame};
-}
-
-Pose hit_pose(int frame) {
-    static constexpr double kSquash[] = {-4, 6, -2, 3};
-    return Pose{0, kSquash[frame & 3], true, frame};
-}
+using monster_art::Pose;
 
 void fill(Canvas& c, Colour col) { c.set_colour(col); }
 
@@ -40,16 +18,8 @@ void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris = colour
 
 using monster_art::outlined_ellipse;
 
-void shadow(Canvas& c, double w, double h) {
-    c.set_colour(colour::black);
-    c.set_alpha(0.25);
-    c.ellipse(w * 0.12, h - 6, w * 0.88, h, false);
-    c.set_alpha(1);
-}
-
 // 1. Yellow slime: a wobbling drop of jelly.
 void draw_slime(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const double top = 4 + p.squash;
     const double spread = p.squash * 0.8;
     const Colour body = make_colour_rgb(250, 214, 40), edge = make_colour_rgb(170, 120, 0);
@@ -76,7 +46,6 @@ void draw_slime(Canvas& c, double w, double h, const Pose& p) {
 
 // 2. Bowl skull: a skull under an upturned gourd bowl, on bony legs.
 void draw_skull(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const double lift = p.bob;
     const Colour bone = make_colour_rgb(236, 230, 206), bone_edge = make_colour_rgb(120, 110, 90);
     // Legs.
@@ -122,7 +91,6 @@ void draw_skull(Canvas& c, double w, double h, const Pose& p) {
 
 // 3. One-eyed Clops: a green ball with one great eye, a horn and fangs.
 void draw_clops(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour body = make_colour_rgb(96, 178, 72), edge = make_colour_rgb(40, 90, 30);
     const double lift = p.bob;
     // Feet.
@@ -148,7 +116,6 @@ void draw_clops(Canvas& c, double w, double h, const Pose& p) {
 
 // 4. Perori: a pink round licker with a long tongue and ears.
 void draw_perori(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour body = make_colour_rgb(244, 130, 180), edge = make_colour_rgb(160, 50, 100);
     const double lift = p.bob;
     // Ears.
@@ -188,7 +155,6 @@ void draw_perori(Canvas& c, double w, double h, const Pose& p) {
 
 // 5. Red Zeppy: a horned red imp with flapping bat wings.
 void draw_zeppy(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour body = make_colour_rgb(214, 44, 40), edge = make_colour_rgb(110, 10, 10);
     const Colour wing = make_colour_rgb(120, 20, 40);
     const double lift = p.bob;
@@ -218,7 +184,6 @@ void draw_zeppy(Canvas& c, double w, double h, const Pose& p) {
 
 // 6. Blue Fuzzle: a round blue furball.
 void draw_fuzzle(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour fur = make_colour_rgb(60, 110, 226), dark = make_colour_rgb(24, 50, 140);
     const double lift = p.bob;
     const double cx = w / 2, cy = (h - 4) / 2 + 4 - lift * 0.5 + p.squash * 0.5;
@@ -246,7 +211,6 @@ void draw_fuzzle(Canvas& c, double w, double h, const Pose& p) {
 
 // 7. Stone Golem: a heavy purple rock with glowing eyes and fists.
 void draw_golem(Canvas& c, double w, double h, const Pose& p) {
-    shadow(c, w, h);
     const Colour rock = make_colour_rgb(124, 84, 164), dark = make_colour_rgb(62, 36, 90);
     const Colour light = make_colour_rgb(168, 130, 204);
     const double lift = p.bob * 0.5;
@@ -288,27 +252,32 @@ void draw_golem(Canvas& c, double w, double h, const Pose& p) {
     c.circle(w * 0.90, h * 0.62 - lift - step, 10, true);
 }
 
-using ArtRow = monster_art::KindArt<Pose>;
+// In the kinds' order.
+constexpr std::array<monster_art::KindArt, 7> kArt{{
+    {draw_slime, 64, 56},
+    {draw_skull, 60, 76},
+    {draw_clops, 76, 80},
+    {draw_perori, 70, 68},
+    {draw_zeppy, 72, 78},
+    {draw_fuzzle, 76, 72},
+    {draw_golem, 88, 84},
+}};
 
-constexpr ArtRow kArt[7] = {
-    {draw_slime, 64, 56},  {draw_skull, 60, 76},  {draw_clops, 76, 80}, {draw_perori, 70, 68},
-    {draw_zeppy, 72, 78},  {draw_fuzzle, 76, 72}, {draw_golem, 88, 84},
+// Walking: bobbing and squashing with each step. Knocked back: squashed hard, tilted
+// away about the feet, flashing red on alternate frames.
+// clang-format off
+constexpr monster_art::Family kGround{
+    //      bob           squash          flap
+    {{{0, 2, 4, 2}}, {{3, 1, 0, 1}},   {{0, 0, 0, 0}}},
+    {{{0, 0, 0, 0}}, {{-4, 6, -2, 3}}, {{0, 0, 0, 0}}},
+    // shadow: alpha, left, right, depth
+    {0.25, 0.12, 0.88, 6},
+    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
+    {1, -8, -4, make_colour_rgb(255, 175, 175), {3, 40, 0.5, 0.3, 6, 4, 1}},
 };
+// clang-format on
 
-constexpr int kWalkFrames = 4;
-constexpr int kHitFrames = 4;
-
-// Knocked back: tilted away about the feet, flashing red on alternate frames.
-constexpr monster_art::KnockLook kKnocked{1, -8, -4, make_colour_rgb(255, 175, 175), 0.3};
-
-struct GroundArtEntries {
-    GroundArtEntries() {
-        for (std::size_t k = 0; k < monster_art::kGroundLooks.size(); ++k)
-            monster_art::register_kind(monster_art::kGroundLooks[k], kArt[k], kWalkFrames, kHitFrames, walk_pose, hit_pose,
-                                       kKnocked);
-    }
-};
-const GroundArtEntries s_ground_art;
+const bool s_registered = monster_art::register_family(monster_art::kGroundLooks, kArt, kGround);
 
 }  // namespace
 

@@ -5,6 +5,11 @@
 
 namespace zembo::monster_art {
 
+Pose pose_at(const PoseCycle& cycle, int frame, bool hit) {
+    const auto i = static_cast<std::size_t>(frame & (kPoseFrames - 1));
+    return Pose{cycle.bob[i], cycle.squash[i], cycle.flap[i], hit, frame};
+}
+
 void eye(Canvas& c, double x, double y, double r, bool hit, Colour iris, double glint) {
     if (hit) {
         // Screwed-shut eyes: a cross.
@@ -30,40 +35,71 @@ void outlined_ellipse(Canvas& c, double x1, double y1, double x2, double y2, Col
     c.ellipse(x1, y1, x2, y2, true);
 }
 
-void draw_posed(Canvas& c, double w, double h, int frame, bool hit, bool mirror, const KnockLook& look,
-                const std::function<void()>& art) {
+namespace {
+
+void shadow(Canvas& c, double w, double h, const Shadow& s) {
+    if (s.alpha <= 0) return;
+    c.set_colour(colour::black);
+    c.set_alpha(s.alpha);
+    c.ellipse(w * s.left, h - s.depth, w * s.right, h, false);
+    c.set_alpha(1);
+}
+
+// A four-pointed star: two overlapping triangles, the upper one taller.
+void stars(Canvas& c, double w, int frame, const Stars& s) {
+    c.set_colour(colour::yellow);
+    const double step = 360.0 / s.count;
+    for (int i = 0; i < s.count; ++i) {
+        const double a = frame * s.spin + i * step;
+        const double sx = w * s.centre + dcos(a) * w * s.spread, sy = s.y - dsin(a) * s.swing;
+        const double half = 4 * s.size;
+        c.triangle(sx - half, sy, sx, sy - 5 * s.size, sx + half, sy, false);
+        c.triangle(sx - half, sy - 2 * s.size, sx, sy + 4 * s.size, sx + half, sy - 2 * s.size, false);
+    }
+}
+
+}  // namespace
+
+void draw_posed(Canvas& c, double w, double h, int frame, bool hit, bool mirror, const Family& family,
+                const KindArt& art) {
+    const Pose p = pose_at(hit ? family.hit : family.idle, frame, hit);
+    auto draw = [&] {
+        shadow(c, w, h, family.shadow);
+        art.draw(c, w, h, p);
+    };
     if (mirror) c.push_transform(w, 0, -1, 1, 0);
     if (hit) {
+        const KnockLook& look = family.knock;
         c.push_transform(w / 2, h * look.pivot, 1, 1, (frame & 1) ? look.odd_tilt : look.even_tilt);
         c.push_transform(-w / 2, -h * look.pivot, 1, 1, 0);
         if ((frame & 1) == 0) c.set_tint(look.flash);
-        art();
+        draw();
         c.set_tint(colour::white);
         c.pop_transform();
         c.pop_transform();
-        // Impact stars over the head.
-        c.set_colour(colour::yellow);
-        for (int i = 0; i < 3; ++i) {
-            const double a = frame * 40.0 + i * 120.0;
-            const double sx = w * 0.5 + dcos(a) * w * look.star_spread, sy = 6 - dsin(a) * 4;
-            c.triangle(sx - 4, sy, sx, sy - 5, sx + 4, sy, false);
-            c.triangle(sx - 4, sy - 2, sx, sy + 4, sx + 4, sy - 2, false);
-        }
+        stars(c, w, frame, look.stars);
     } else {
-        art();
+        draw();
     }
     if (mirror) c.pop_transform();
 }
 
-void register_posed_sprites(const std::string& base, int w, int h, int idle_frames, int hit_frames,
-                            const PosedDraw& draw) {
-    auto posed = [draw](bool hit, bool mirror) {
-        return [draw, hit, mirror](Canvas& c, int f, double w, double h) { draw(c, f, w, h, hit, mirror); };
+void register_kind(const std::string& base, const KindArt& art, const Family& family) {
+    auto posed = [art, family](bool hit, bool mirror) {
+        return [art, family, hit, mirror](Canvas& c, int f, double w, double h) {
+            draw_posed(c, w, h, f, hit, mirror, family, art);
+        };
     };
-    sprite_register(Sprite{base, w, h, 0, 0, idle_frames, {}, posed(false, false)});
-    sprite_register(Sprite{base + "_mirror", w, h, 0, 0, idle_frames, {}, posed(false, true)});
-    sprite_register(Sprite{base + "_hit", w, h, 0, 0, hit_frames, {}, posed(true, false)});
-    sprite_register(Sprite{base + "_hit_mirror", w, h, 0, 0, hit_frames, {}, posed(true, true)});
+    sprite_register(Sprite{base, art.w, art.h, 0, 0, kPoseFrames, {}, posed(false, false)});
+    sprite_register(Sprite{base + "_mirror", art.w, art.h, 0, 0, kPoseFrames, {}, posed(false, true)});
+    sprite_register(Sprite{base + "_hit", art.w, art.h, 0, 0, kPoseFrames, {}, posed(true, false)});
+    sprite_register(Sprite{base + "_hit_mirror", art.w, art.h, 0, 0, kPoseFrames, {}, posed(true, true)});
+}
+
+bool register_family(const std::array<const char*, 7>& looks, const std::array<KindArt, 7>& art,
+                     const Family& family) {
+    for (std::size_t k = 0; k < looks.size(); ++k) register_kind(looks[k], art[k], family);
+    return true;
 }
 
 }  // namespace zembo::monster_art
