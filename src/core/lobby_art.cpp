@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/global.h"
+#include "core/global_farm_object.h"
 #include "core/resource_bar.h"
 #include "engine/gml.h"
 #include "engine/sprite.h"
@@ -626,6 +627,20 @@ void set_room_backdrop(RoomDef& d, const char* sprite) {
     b.htiled = false;
     b.vtiled = false;
     d.backgrounds.push_back(b);
+}
+
+RoomDef menu_room(const char* name, const char* title_ko, const char* title_en, double title_x, double title_y) {
+    RoomDef d;
+    d.name = name;
+    d.background_colour = make_colour_rgb(16, 18, 38);
+    set_room_backdrop(d, kMenuBackSprite);
+    d.place<obj_room_title>(title_x, title_y, [title_ko, title_en](obj_room_title& t) {
+        t.text_ko = title_ko;
+        t.text_en = title_en;
+    });
+    d.place<global_farm_object>(0, 0);
+    place_resource_bar(d);
+    return d;
 }
 
 namespace {

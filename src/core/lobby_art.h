@@ -27,6 +27,10 @@ inline constexpr const char* kOptionPanelSprite = "spr_lobby_option_panel";
 
 // Sets a room's backdrop to one of the pictures above, drawn once over the whole room.
 void set_room_backdrop(RoomDef& d, const char* sprite);
+// A menu room: the menu backdrop, its title on a ribbon at (title_x, title_y), the per-room
+// hook and the resource bar. The caller adds its controls and its back key.
+RoomDef menu_room(const char* name, const char* title_ko, const char* title_en, double title_x = 640,
+                  double title_y = 110);
 
 // The farm's gold, ticket and catnip stores (ui_productivity_gold, _ticket, _catnip),
 // each on a plate with its icon, in a row across the middle of the room.

@@ -48,20 +48,6 @@ public:
     void room_start() override { FARM_RESOURCE_LOADING(); }
 };
 
-RoomDef menu_room(const char* name, const char* title_ko, const char* title_en) {
-    RoomDef d;
-    d.name = name;
-    d.background_colour = make_colour_rgb(16, 18, 38);
-    set_room_backdrop(d, kMenuBackSprite);
-    d.place<obj_room_title>(640, 110, [title_ko, title_en](obj_room_title& t) {
-        t.text_ko = title_ko;
-        t.text_en = title_en;
-    });
-    d.place<global_farm_object>(0, 0);
-    place_resource_bar(d);
-    return d;
-}
-
 RoomDef with_back_key(RoomDef d) {
     d.place<menu_back_control>(0, 0);
     return d;

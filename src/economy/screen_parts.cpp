@@ -29,18 +29,12 @@ public:
 }  // namespace
 
 void panel_label_look(obj_ui_label& l, Colour colour, int font) {
-    l.uiVisible = 1;
-    l.uiAnimated = 1;
-    l.uiDrawBackColor = 0;
+    const Colour back = l.uiBackColor;  // not drawn, but kept as it was
+    set_steady_notice(l, font, 0);
+    l.uiBackColor = back;
     l.uiTextColor = colour;
-    l.uiDrawOutlines = 2;
-    l.uiDrawShadows = 3;
-    l.uiBackColor2 = colour::black;
-    l.uiAlign = 0;
     l.uiAlignV = 1;
-    l.uiFont = font;
-    l.alp = 1;
-    l.fade_spd = 0;
+    l.uiVisible = 1;
 }
 
 double draw_picture_cell(Canvas& c, const PictureCell& look, double x, double y, double height, double width,
@@ -94,16 +88,7 @@ std::string fixed_ticket_text() { return num_text(global.ticket) + "  /  7"; }
 bool economy_korean() { return global.language == "ko"; }
 
 RoomDef economy_menu_room(const char* name, const char* title_ko, const char* title_en) {
-    RoomDef d;
-    d.name = name;
-    d.background_colour = make_colour_rgb(16, 18, 38);
-    set_room_backdrop(d, kMenuBackSprite);
-    d.place<obj_room_title>(1000, 36, [title_ko, title_en](obj_room_title& t) {
-        t.text_ko = title_ko;
-        t.text_en = title_en;
-    });
-    d.place<global_farm_object>(0, 0);
-    place_resource_bar(d);
+    RoomDef d = menu_room(name, title_ko, title_en, 1000, 36);
     d.place<economy_back_key>(0, 0);
     return d;
 }
