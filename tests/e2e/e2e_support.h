@@ -11,7 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/ini.h"
 
 namespace zembo::e2e {
 
@@ -51,6 +54,18 @@ inline std::string script_path(const char* name) {
 }
 
 // A fresh data folder named after the test, removed afterwards.
+// The numbers of a save file by key: -1 where the key is missing or holds no number.
+struct SavedNumbers {
+    zembo::IniData data;
+    explicit SavedNumbers(const std::filesystem::path& file) : data(zembo::parse_ini(slurp(file))) {}
+    double operator()(std::string_view key) const {
+        for (const zembo::IniSection& s : data.sections)
+            for (const auto& [k, v] : s.entries)
+                if (k == key) return zembo::ini_number(v).value_or(-1);
+        return -1;
+    }
+};
+
 struct DataDirTest : ::testing::Test {
     std::filesystem::path dir;
     // A fresh folder of its own, so two runs of one test (two checkouts at once) never share it.

@@ -44,13 +44,7 @@ TEST_F(EconomyE2E, TradesOfEveryScreenReachTheSaveAndTheStage) {
     EXPECT_EQ(json_value(*stage, "global.stickman_attack_damage"), 32);
     EXPECT_EQ(json_value(*stage, "global.skill_total[0]"), 2);
 
-    const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
-    auto saved = [&](const char* key) {
-        for (const IniSection& s : save.sections)
-            for (const auto& [k, v] : s.entries)
-                if (k == key) return ini_number(v).value_or(-1);
-        return -1.0;
-    };
+    const e2e::SavedNumbers saved(dir / "kwado_zembo.ini");
     EXPECT_EQ(saved("global.stickman_attack_level"), 2);
     EXPECT_EQ(saved("global.stickman_lucky_chance"), 1.1);
     EXPECT_EQ(saved("global.skill_fireball"), 2);

@@ -39,13 +39,7 @@ TEST_F(StageE2E, ARunEndsInAFailureAndLeavingCommitsIt) {
     EXPECT_EQ(value(*mid, "global.game_failed"), 1);  // the clock ran out
     EXPECT_EQ(value(*mid, "global.monster_kill"), 0); // nothing is committed before the room ends
 
-    const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
-    auto saved = [&](const char* key) {
-        for (const IniSection& s : save.sections)
-            for (const auto& [k, v] : s.entries)
-                if (k == key) return ini_number(v).value_or(-1);
-        return -1.0;
-    };
+    const e2e::SavedNumbers saved(dir / "kwado_zembo.ini");
     EXPECT_GT(saved("global.monster_kill"), 0);
     EXPECT_GT(saved("global.pickup_gold"), 0);
     EXPECT_EQ(saved("global.gold"), saved("global.pickup_gold"));
