@@ -80,10 +80,11 @@ void finish_post(Canvas& c, int frame, double w, double h) {
             c.set_colour((row + col) % 2 ? colour::black : colour::white);
             c.rectangle(col * w / 4, row * 8.0, (col + 1) * w / 4, row * 8.0 + 8, false);
         }
+    // The tape across the lane, torn in two and flying apart once struck.
     c.set_colour(colour::red);
-    const double torn = frame * 9.0;
-    c.rectangle(w / 2 - 2 - torn, 56 - frame * 6.0, w / 2 + 2, 62 - frame * 6.0, false);
-    c.rectangle(w / 2 - 2, 56 + frame * 4.0, w / 2 + 2 + torn, 62 + frame * 4.0, false);
+    const double apart = frame * 8.0;
+    c.rectangle(-apart, 56 - frame * 5.0, w / 2 - apart, 62 - frame * 5.0, false);
+    c.rectangle(w / 2 + apart, 56 + frame * 4.0, w + apart, 62 + frame * 4.0, false);
 }
 
 void board(Canvas& c, int, double w, double h) {

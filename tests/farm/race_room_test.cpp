@@ -14,6 +14,7 @@
 #include "core/lobby_art.h"
 #include "core/lobby_control.h"
 #include "economy/economy_room_fixture.h"
+#include "farm/race_fixture.h"
 #include "engine/gml.h"
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
@@ -24,58 +25,7 @@ namespace {
 
 using test::EconomyRoomTest;
 
-class RaceRoomTest : public EconomyRoomTest {
-protected:
-    void SetUp() override {
-        EconomyRoomTest::SetUp();
-        global.gold = 10000;
-        global.egg = 5;
-        rng().set_seed(7);
-    }
-    void enter_race(const std::string& language = "en") {
-        global.language = language;
-        ASSERT_TRUE(enter("race", kRaceRoomName));
-    }
-    RACE_ROOM_CONTROL& race() { return *room().first<RACE_ROOM_CONTROL>(); }
-    // The countdown caption's text, or "gone" once it was removed.
-    std::string caption() {
-        ui_label* c = race().countdown_caption.get();
-        return c ? c->uiTextValue : "gone";
-    }
-    std::string lane_label(int lane) {
-        ui_label* l = race().lane_labels[static_cast<std::size_t>(lane - 1)].get();
-        return l ? l->uiTextValue : "";
-    }
-    std::string streak_label() {
-        ui_label* l = race().streak_label.get();
-        return l ? l->uiTextValue : "";
-    }
-    // Lane chosen and start accepted, then frames until the race runs; the frames it took.
-    int bet_and_run(int lane) {
-        tap("horse0" + std::to_string(lane));
-        tap("race_start", 0);
-        return frames_until([] { return global.race_start == 1; }, 400);
-    }
-    // Only `lane`'s racer moves, from near the posts; the others stand.
-    void only_lane_runs(int lane) {
-        room().each<obj_race_parent>([&](obj_race_parent& p) {
-            p.move_bolean = 0;
-            p.set_alarm(1, -1);
-            p.hspeed = p.lane() == lane ? 3 : 0;
-            if (p.lane() == lane) p.x = 1000;
-        });
-    }
-    int won_by(int lane) {
-        only_lane_runs(lane);
-        return frames_until([] { return global.race_start == 2; }, 600);
-    }
-    template <typename T>
-    std::vector<double> points() {
-        std::vector<double> out;
-        room().each<T>([&](T& t) { out.push_back(t.point); });
-        return out;
-    }
-};
+using RaceRoomTest = test::RaceFixture<EconomyRoomTest>;
 
 TEST_F(RaceRoomTest, LobbyButtonLeadsToTheRaceWithItsControls) {
     enter_race();
