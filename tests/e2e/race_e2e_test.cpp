@@ -1,0 +1,54 @@
+// A scripted headless race from the lobby: the bet, the run to the finish and the way
+// back; the save file has the paid start, the counted race, the lane's win and the
+// streak with its reward, whichever lane won.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "platform/ini.h"
+
+using namespace zembo;
+
+namespace {
+
+struct RaceE2E : e2e::DataDirTest {};
+
+}  // namespace
+
+// With seed 3 lane 2 wins, with seed 5 lane 3 does.
+TEST_F(RaceE2E, BetRunAndWayBackReachTheSave) {
+    for (const int seed : {3, 5}) {
+        SCOPED_TRACE(seed);
+        const bool won = seed == 3;
+        {
+            std::ofstream save(dir / "kwado_zembo.ini");
+            save << "[game_statement]\nglobal.gold=20000\nglobal.winning_counter=4\n";
+        }
+        const auto r = e2e::run("--headless --data-dir " + dir.string() + " --lang en --network off --seed " +
+                                std::to_string(seed) + " --script " + e2e::script_path("race_bet.txt"));
+        ASSERT_EQ(r.code, 0) << r.out;
+        const auto out = e2e::lines(r.out);
+        ASSERT_EQ(out.size(), 2u) << r.out;
+        EXPECT_EQ(out[0], "RACE_ROOM");
+        EXPECT_EQ(out[1], "GAME_LOBBY");
+
+        const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
+        auto saved = [&](const char* key) {
+            for (const IniSection& s : save.sections)
+                for (const auto& [k, v] : s.entries)
+                    if (k == key) return ini_number(v).value_or(-1);
+            return -1.0;
+        };
+        EXPECT_EQ(saved("global.race_counter"), 1);
+        EXPECT_EQ(saved("global.race_lane02"), won ? 1 : 0);
+        EXPECT_EQ(saved("global.race_lane01") + saved("global.race_lane02") + saved("global.race_lane03") +
+                      saved("global.race_lane04"),
+                  1);
+        // The fifth win in a row pays 40,000 gold and 3 eggs, untapped, so paid as the room ended.
+        EXPECT_EQ(saved("global.winning_counter"), won ? 5 : 0);
+        EXPECT_EQ(saved("global.gold"), 20000 - 3000 + (won ? 40000 : 0));
+        EXPECT_EQ(saved("global.egg"), won ? 3 : 0);
+    }
+}
