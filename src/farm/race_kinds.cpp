@@ -1,4 +1,5 @@
 // The racers, their lane blocks and their finish posts.
+#include <algorithm>
 #include <cstddef>
 
 #include "core/global.h"
@@ -62,14 +63,15 @@ void obj_race_parent::touch_block(Instance& block) {
         vspeed = static_cast<double>(rng().irandom_range(-4, -2));
         gravity = kGravity;
         if (RACE_ROOM_CONTROL* c = control(room()); c && c->user_choice == lane())
-            create_burst_if_effects<obj_particle_attack_motion>(room(), x, y);
+            create_burst_if_effects<obj_particle_attack_motion>(room(), centre_x(), centre_y());
         return;
     }
     gravity = 0;
     vspeed = 0;
-    // Feet onto the block's top; never more than it sank in this frame.
-    const double sunk = bbox().bottom - block.bbox().top;
-    if (sunk > 0 && sunk <= kGravity - kStartVspeed + 1) y -= sunk;
+    // Feet up to a pixel into the block, so it still touches it when the race starts
+    // and hops; never more than a frame's fall.
+    const double sunk = bbox().bottom - block.bbox().top - 1;
+    if (sunk > 0) y -= std::min(sunk, kMaxFall);
 }
 
 void obj_race_parent::touch_post(obj_race_finish_parent& post) {

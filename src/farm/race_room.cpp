@@ -176,7 +176,7 @@ void RACE_ROOM_CONTROL::choose(int lane) {
             l->uiTextColor = n == lane ? colour::yellow : colour::white;
     Room& r = room();
     r.each<obj_race_parent>([&](obj_race_parent& p) {
-        if (p.lane() == lane) create_burst_if_effects<obj_particle_attack_motion>(r, p.x, p.y);
+        if (p.lane() == lane) create_burst_if_effects<obj_particle_attack_motion>(r, p.centre_x(), p.centre_y());
     });
     const std::string n = std::to_string(lane);
     not_enough_gold(n + "번 레인을 선택 하셨습니다.", "Your lane is lane " + n);
@@ -235,18 +235,18 @@ void RACE_ROOM_CONTROL::set_title(const char* text) {
     if (obj_room_title* t = title(room())) t->text_ko = t->text_en = text;
 }
 
-void RACE_ROOM_CONTROL::finish(int lane, Instance& racer, Instance& post) {
+void RACE_ROOM_CONTROL::finish(int lane, obj_race_parent& racer, obj_race_finish_parent& post) {
     Room& r = room();
     global.race_start = 2;
     for (const auto& p : r.all())
         if (p->active()) p->hspeed = 0;
-    static_cast<obj_race_finish_parent&>(post).strike();
+    post.strike();
     lane_wins(lane) += 1;
     play("sound_box_crack");
     for (BackgroundLayer& b : r.backgrounds) b.hspeed = 0;
     if (lane == user_choice) {
         global.winning_counter += 1;
-        create_burst_if_effects<obj_particle_critical>(r, racer.x, racer.y);
+        create_burst_if_effects<obj_particle_critical>(r, racer.centre_x(), racer.centre_y());
         set_title("VICTORY");
         const RaceReward reward = race_streak_reward(global.winning_counter);
         obj_race_gold* g = r.create<obj_race_gold>(r.width / 2.0 + 100, r.height / 2.0);

@@ -43,6 +43,9 @@ std::string race_streak_text(double streak, bool korean);
 
 class ui_label;
 
+class obj_race_parent;
+class obj_race_finish_parent;
+
 class RACE_ROOM_CONTROL : public Instance {
     ZEMBO_KIND(RACE_ROOM_CONTROL, Instance)
 public:
@@ -64,7 +67,7 @@ public:
     // The room's set-up: the labels, and the state back to choosing.
     void set_up(Room& r);
     // Lane `lane`'s racer reached its own post first.
-    void finish(int lane, Instance& racer, Instance& post);
+    void finish(int lane, obj_race_parent& racer, obj_race_finish_parent& post);
 
 private:
     void choose(int lane);
@@ -74,13 +77,12 @@ private:
     void set_title(const char* text);
 };
 
-class obj_race_finish_parent;
-
 class obj_race_parent : public Instance {
     ZEMBO_KIND(obj_race_parent, Instance)
 public:
     static constexpr double kScale = 0.8, kAnimation = 0.2, kGravity = 0.4, kStartVspeed = -3;
-    static constexpr int kSpeedFrames = 100;  // a new speed this often while the race runs
+    static constexpr int kSpeedFrames = 100;
+    static constexpr double kMaxFall = 8;  // the most it sinks into its block in a frame  // a new speed this often while the race runs
     int move_bolean = 1;
 
     void create() override;
@@ -89,6 +91,9 @@ public:
     void room_end() override { destroy(); }
 
     virtual int lane() const = 0;  // 1 to 4
+    // The middle of its picture, where its bursts go off.
+    double centre_x() const { return (bbox().left + bbox().right) / 2; }
+    double centre_y() const { return (bbox().top + bbox().bottom) / 2; }
     void touch_block(Instance& block);
     void touch_post(obj_race_finish_parent& post);
 };

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini.h"
+
 namespace zembo::e2e {
 
 struct RunResult {
@@ -37,6 +39,15 @@ inline std::string slurp(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A number of the save file `path` as the next launch reads it; -1 without the key.
+inline double saved_number(const std::filesystem::path& path, const std::string& key) {
+    const IniData save = parse_ini(slurp(path));
+    for (const IniSection& s : save.sections)
+        for (const auto& [k, v] : s.entries)
+            if (k == key) return ini_number(v).value_or(-1);
+    return -1;
 }
 
 inline std::vector<std::string> lines(const std::string& s) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
-#include "platform/ini.h"
 
 using namespace zembo;
 
@@ -17,11 +16,11 @@ struct RaceE2E : e2e::DataDirTest {};
 
 }  // namespace
 
-// With seed 3 lane 2 wins, with seed 5 lane 3 does.
+// With seed 4 lane 2 wins, with seed 5 lane 3 does.
 TEST_F(RaceE2E, BetRunAndWayBackReachTheSave) {
-    for (const int seed : {3, 5}) {
+    for (const int seed : {4, 5}) {
         SCOPED_TRACE(seed);
-        const bool won = seed == 3;
+        const bool won = seed == 4;
         {
             std::ofstream save(dir / "kwado_zembo.ini");
             save << "[game_statement]\nglobal.gold=20000\nglobal.winning_counter=4\n";
@@ -34,13 +33,7 @@ TEST_F(RaceE2E, BetRunAndWayBackReachTheSave) {
         EXPECT_EQ(out[0], "RACE_ROOM");
         EXPECT_EQ(out[1], "GAME_LOBBY");
 
-        const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
-        auto saved = [&](const char* key) {
-            for (const IniSection& s : save.sections)
-                for (const auto& [k, v] : s.entries)
-                    if (k == key) return ini_number(v).value_or(-1);
-            return -1.0;
-        };
+        auto saved = [&](const char* key) { return e2e::saved_number(dir / "kwado_zembo.ini", key); };
         EXPECT_EQ(saved("global.race_counter"), 1);
         EXPECT_EQ(saved("global.race_lane02"), won ? 1 : 0);
         EXPECT_EQ(saved("global.race_lane01") + saved("global.race_lane02") + saved("global.race_lane03") +

@@ -16,6 +16,7 @@
 #include "economy/economy_room_fixture.h"
 #include "farm/race_fixture.h"
 #include "engine/gml.h"
+#include "hero/particle_bursts.h"
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
 #include "world/tap_rewards.h"
@@ -248,6 +249,31 @@ TEST_F(RaceRoomTest, LayersAndLabelsMoveOnceTheRaceRuns) {
     EXPECT_LT(race().lane_labels[0].get()->x, label_x);
 }
 
+TEST_F(RaceRoomTest, RacersStandOnTheirBlocksUntilTheStartThenHop) {
+    enter_race();
+    frames(30);
+    std::vector<double> rest(4);
+    room().each<obj_race_parent>([&](obj_race_parent& p) {
+        const double top = kRaceLaneTop[static_cast<std::size_t>(p.lane() - 1)];
+        EXPECT_EQ(p.vspeed, 0) << p.lane();
+        EXPECT_EQ(p.gravity, 0) << p.lane();
+        EXPECT_GT(p.bbox().bottom, top) << "still touching its block";
+        EXPECT_LE(p.bbox().bottom, top + 1) << p.lane();
+        rest[static_cast<std::size_t>(p.lane() - 1)] = p.y;
+    });
+    ASSERT_GT(bet_and_run(1), 0);
+    std::vector<bool> hopped(4, false);
+    for (int f = 0; f < 10; ++f) {
+        frames(1);
+        room().each<obj_race_parent>([&](obj_race_parent& p) {
+            const std::size_t i = static_cast<std::size_t>(p.lane() - 1);
+            if (p.y < rest[i] - 1) hopped[i] = true;
+            EXPECT_LT(p.bbox().bottom, kRaceLaneTop[i] + 10) << "never sinks through its block";
+        });
+    }
+    EXPECT_EQ(hopped, std::vector<bool>(4, true));
+}
+
 TEST_F(RaceRoomTest, RematchRestartsAndCreditsLyingRewards) {
     struct Case {
         const char* phase;
@@ -315,6 +341,26 @@ TEST_F(RaceRoomTest, StatisticsStayAsTheVisitBeganAndTheChosenLaneTurnsYellow) {
     ASSERT_GT(bet_and_run(2), 0);
     ASSERT_GT(won_by(2), 0);
     EXPECT_EQ(lane_label(2), "Lane 2  (Win-loss statistics - 0%)");
+}
+
+TEST_F(RaceRoomTest, ChoosingALaneBurstsAtItsRacerOnlyWithEffectsOn) {
+    for (const int effects : {1, 0}) {
+        SCOPED_TRACE(effects);
+        global.screen_effect_bolean = effects;
+        enter_race();
+        room().destroy_all<obj_particle_attack_motion>();
+        tap("horse03");
+        obj_race_parent* racer = nullptr;
+        room().each<obj_race_parent>([&](obj_race_parent& p) {
+            if (p.lane() == 3) racer = &p;
+        });
+        ASSERT_NE(racer, nullptr);
+        obj_particle_attack_motion* burst = room().first<obj_particle_attack_motion>();
+        EXPECT_EQ(burst != nullptr, effects == 1);
+        if (burst) {
+            EXPECT_TRUE(racer->bbox().contains(burst->x, burst->y));
+        }
+    }
 }
 
 TEST_F(RaceRoomTest, KoreanRewardTextOpensWithTheBaseWin) {
