@@ -42,6 +42,15 @@ inline std::string slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// A number of the save file `path` as the next launch reads it; -1 without the key.
+inline double saved_number(const std::filesystem::path& path, const std::string& key) {
+    const IniData save = parse_ini(slurp(path));
+    for (const IniSection& s : save.sections)
+        for (const auto& [k, v] : s.entries)
+            if (k == key) return ini_number(v).value_or(-1);
+    return -1;
+}
+
 inline std::vector<std::string> lines(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
