@@ -249,6 +249,7 @@ void store_counter(UiCountingPlus& l, const FarmLayout::Cell& cell) {
     l.uiAlignV = 1;
     l.uiDrawShadows = 1;
     l.uiDrawBackColor = 0;
+    l.uiPulse = 0.06;  // the stores breathe, asking to be emptied
     l.canfocus = 0;
 }
 
