@@ -124,6 +124,13 @@ void farm_monster::make_label() {
     farm_label = l;
 }
 
+void farm_monster::place_label() {
+    if (ui_label_score* l = farm_label.get()) {
+        l->x = x;
+        l->y = y - kLabelAbove;
+    }
+}
+
 void farm_monster::face_and_label() {
     sprite_index = hspeed < 0 ? image_idle : image_mirror;
     image_speed = kImageSpeed;
@@ -142,10 +149,7 @@ void farm_ground_monster::create() {
 void farm_ground_monster::step() { farm_monster_step(*this); }
 
 void farm_monster_step(farm_ground_monster& m) {
-    if (ui_label_score* l = m.farm_label.get()) {
-        l->x = m.x;
-        l->y = m.y - farm_monster::kLabelAbove;
-    }
+    m.place_label();
     if (m.move_bolean == 1) {
         m.move_bolean = 0;
         m.hspeed = static_cast<double>(rng().irandom_range(-kMaxHspeed, kMaxHspeed));
@@ -166,10 +170,7 @@ void farm_air_monster::create() {
 void farm_air_monster::step() { farm_air_monster_step(*this); }
 
 void farm_air_monster_step(farm_air_monster& m) {
-    if (ui_label_score* l = m.farm_label.get()) {
-        l->x = m.x;
-        l->y = m.y - farm_monster::kLabelAbove;
-    }
+    m.place_label();
     if (m.move_bolean == 1) {
         m.hspeed = static_cast<double>(rng().irandom_range(-kMaxHspeed, kMaxHspeed));
         m.move_bolean = 0;

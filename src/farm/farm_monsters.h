@@ -40,6 +40,8 @@ public:
     // 0 to 6, the kind's place in its family.
     virtual int look() const = 0;
     virtual bool flying() const = 0;
+    // The label over the monster.
+    void place_label();
     // The picture by the way it moves, and its label back if it went.
     void face_and_label();
 

@@ -76,12 +76,17 @@ void draw_meadow(Canvas& c, const Meadow& m, bool dusk) {
 void draw_back_day(Canvas& c, int, double, double) { draw_meadow(c, kDay, false); }
 void draw_back_dusk(Canvas& c, int, double, double) { draw_meadow(c, kDusk, true); }
 
+// The soft shadow a plate casts down and right.
+void plate_shadow(Canvas& c, double x1, double y1, double x2, double y2, double r, double alpha) {
+    c.set_colour(colour::black);
+    c.set_alpha(alpha);
+    c.round_rect(x1, y1, x2, y2, r, false);
+    c.set_alpha(1);
+}
+
 // A board of the farm's windows: wood with a lighter inlay.
 void board(Canvas& c, double x1, double y1, double x2, double y2) {
-    c.set_colour(colour::black);
-    c.set_alpha(0.35);
-    c.round_rect(x1 + 6, y1 + 8, x2 + 6, y2 + 8, 22, false);
-    c.set_alpha(1);
+    plate_shadow(c, x1 + 6, y1 + 8, x2 + 6, y2 + 8, 22, 0.35);
     c.round_rect_colour(x1, y1, x2, y2, 22, make_colour_rgb(170, 112, 60), make_colour_rgb(110, 66, 32), false);
     c.round_rect_colour(x1 + 10, y1 + 10, x2 - 10, y2 - 10, 16, make_colour_rgb(250, 230, 180),
                         make_colour_rgb(226, 196, 140), false);
@@ -146,10 +151,7 @@ void draw_upgrade_button(Canvas& c, int, double w, double h) {
 
 // A green "level up" plate with a white arrow.
 void draw_levelup_button(Canvas& c, int, double w, double h) {
-    c.set_colour(colour::black);
-    c.set_alpha(0.3);
-    c.round_rect(4, 6, w, h, 14, false);
-    c.set_alpha(1);
+    plate_shadow(c, 4, 6, w, h, 14, 0.3);
     c.round_rect_colour(0, 0, w - 4, h - 6, 14, make_colour_rgb(110, 210, 80), make_colour_rgb(50, 140, 40), false);
     c.set_colour(make_colour_rgb(30, 90, 20));
     c.round_rect(0, 0, w - 4, h - 6, 14, true);

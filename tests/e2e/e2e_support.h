@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini.h"
+
 namespace zembo::e2e {
 
 struct RunResult {
@@ -48,6 +50,15 @@ inline std::vector<std::string> lines(const std::string& s) {
 
 inline std::string script_path(const char* name) {
     return std::string(ZEMBO_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
+}
+
+// A number of a save file as written (key "global.gold" and so on), -1 when missing.
+inline double saved_number(const std::filesystem::path& file, const char* key) {
+    const IniData save = parse_ini(slurp(file));
+    for (const IniSection& s : save.sections)
+        for (const auto& [k, v] : s.entries)
+            if (k == key) return ini_number(v).value_or(-1);
+    return -1;
 }
 
 // A fresh data folder named after the test, removed afterwards.

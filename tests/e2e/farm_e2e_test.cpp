@@ -7,7 +7,6 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
-#include "platform/ini.h"
 
 using namespace zembo;
 
@@ -31,13 +30,7 @@ TEST_F(FarmE2E, CollectingAndAnUpgradeReachTheSave) {
     EXPECT_EQ(out[0], "FARM_ROOM");
     EXPECT_EQ(out[1], "GAME_LOBBY");
 
-    const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
-    auto saved = [&](const char* key) {
-        for (const IniSection& s : save.sections)
-            for (const auto& [k, v] : s.entries)
-                if (k == key) return ini_number(v).value_or(-1);
-        return -1.0;
-    };
+    auto saved = [&](const char* key) { return e2e::saved_number(dir / "kwado_zembo.ini", key); };
     EXPECT_EQ(saved("global.gold"), 20000 + 90 - 15000);
     EXPECT_EQ(saved("global.ticket"), 2 + 4);
     EXPECT_EQ(saved("global.catnip"), 5 + 3);
