@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "economy/economy_room_fixture.h"
 #include "economy/screen_parts.h"
+#include "support/room_fixture.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_label.h"
 #include "world/tap_rewards.h"
@@ -267,6 +268,24 @@ TEST_F(FarmRoomTest, HelpBubbleBelowStageThreeAndTheBackKeyLeavesAtOnce) {
         EXPECT_TRUE(fake.dialogs.asked().empty());
         EXPECT_EQ(played("sound_button"), clicks);
     }
+}
+
+}  // namespace
+}  // namespace zembo
+
+namespace zembo {
+namespace {
+
+TEST(FarmCoin, ALandedCoinIsSetDownNoFurtherThanTheRoomsBottom) {
+    RoomFixture f;
+    Room& r = f.start();  // nothing solid below
+    auto* coin = r.create<obj_farm_gold>(300, 100);
+    coin->point = 5;
+    coin->bounce = 0;  // done bouncing: it lands where it is
+    f.frames(1);
+    ASSERT_TRUE(coin->alive());
+    EXPECT_LE(coin->bbox().bottom, r.height);
+    EXPECT_GT(coin->bbox().bottom, r.height - 2);
 }
 
 }  // namespace
