@@ -282,9 +282,9 @@ RoomDef farm_room() {
     d.backgrounds.emplace_back();
     d.backgrounds[0].sprite = kFarmBackSprites[0];
     d.backgrounds[0].htiled = false;
-    // The controller comes before the hook, so what it credits at room end is saved with the rest.
-    d.place<FARM_ROOM_CONTROL>(0, 0);
+    // The hook first: its room start caps the gold store before the controller shows it.
     d.place<global_farm_object>(0, 0);
+    d.place<FARM_ROOM_CONTROL>(0, 0);
     place_resource_bar(d);
     const double bottom = d.height;
     d.place<obj_block_ground>(kGroundLeft, kGroundTop, [bottom](obj_block_ground& b) {

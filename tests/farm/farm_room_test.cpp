@@ -290,3 +290,24 @@ TEST(FarmCoin, ALandedCoinIsSetDownNoFurtherThanTheRoomsBottom) {
 
 }  // namespace
 }  // namespace zembo
+
+namespace zembo {
+namespace {
+
+TEST_F(FarmRoomTest, TheGoldStoreShowsItsCappedAmountFromTheStart) {
+    global.stage_number = 5;
+    start(kLobbyRoomName);
+    frames(2);
+    global.farm_gold_temp = 5000;  // above the store's size of 1 x 100, after the lobby's cap
+    tap("farm");
+    ASSERT_EQ(room().name(), "FARM_ROOM");
+    frames(20);
+    EXPECT_EQ(global.farm_gold_temp, 100);
+    auto* counter = room().first<ui_productivity_gold>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->lsvalue, 100);
+    EXPECT_EQ(counter->uiTextPlus, "/100");
+}
+
+}  // namespace
+}  // namespace zembo
