@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/neighbours.h"
+#include "core/save.h"
 #include "engine/gml.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
@@ -115,7 +116,9 @@ void obj_farm_gold::step() {
         bounce = 1;
         gravity = 0;
         vspeed = 0;
-        room().move_contact_solid(*this, 270, 0);
+        // Set down onto the floor below, never past the room's bottom.
+        const double to_bottom = room().height - bbox().bottom;
+        if (to_bottom >= 1) room().move_contact_solid(*this, 270, to_bottom);
     }
     if (landing == 1) image_alpha -= 0.05;
     if (image_alpha <= kEpsilon) credit();
@@ -135,6 +138,14 @@ void obj_farm_gold::end_step() {
 }
 
 void obj_farm_gold::pointer_released(int /*touch*/) { credit(); }
+
+void obj_farm_gold::room_end() {
+    if (!alive()) return;
+    global.farm_gold_temp += point;
+    destroy();
+    // The room's hook may have saved already in this room end; the credit must reach the file.
+    if (room().first<global_farm_object>()) scr_save();
+}
 
 void obj_farm_gold::credit() {
     if (!alive()) return;

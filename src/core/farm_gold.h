@@ -17,7 +17,8 @@ void scr_farm_monster_gold();
 void FARM_RESOURCE_LOADING();
 
 // A farm coin: jumps up, bounces on the floor, lands and fades, and is then credited
-// to the gold store; a tap credits it at once.
+// to the gold store; a tap credits it at once. Its gold left the kind's waiting gold
+// when it was made, so one still there when the room ends is credited then.
 class obj_farm_gold : public Instance {
     ZEMBO_KIND(obj_farm_gold, Instance)
 public:
@@ -29,6 +30,7 @@ public:
     void step() override;
     void end_step() override;  // the floor touch, after the frame's motion
     void pointer_released(int touch) override;
+    void room_end() override;
 
 private:
     void credit();

@@ -8,9 +8,6 @@
 #include "core/resource_bar.h"
 #include "engine/gml.h"
 #include "engine/sprite.h"
-#include "ui/ui_counting.h"
-#include "ui/ui_image.h"
-#include "ui/ui_label.h"
 
 namespace zembo {
 
@@ -504,30 +501,6 @@ const SpriteEntry s_lobby_back{Sprite{kLobbyBackSprite, 1280, 720, 0, 0, 1, {}, 
 const SpriteEntry s_menu_back{Sprite{kMenuBackSprite, 1280, 720, 0, 0, 1, {}, draw_menu_back}};
 const SpriteEntry s_option_panel{Sprite{kOptionPanelSprite, 210, 160, 0, 0, 1, {}, draw_option_panel}};
 
-// The farm's three stores: a plate each, with the resource's icon at its left.
-constexpr double kStoreTop = 320, kStoreH = 72, kStoreW = 320, kStoreIcon = 40;
-constexpr double kStoreX[3] = {130, 480, 830};
-
-void draw_farm_stores(Canvas& c, int, double, double) {
-    void (*const icons[3])(Canvas&, double, double) = {coin_icon, ticket_icon, catnip_icon};
-    for (int i = 0; i < 3; ++i) {
-        const double x0 = kStoreX[i], y0 = kStoreTop;
-        c.set_colour(colour::black);
-        c.set_alpha(0.35);
-        c.round_rect(x0 + 4, y0 + 5, x0 + kStoreW + 4, y0 + kStoreH + 5, 18, false);
-        c.set_alpha(1);
-        c.round_rect_colour(x0, y0, x0 + kStoreW, y0 + kStoreH, 18, make_colour_rgb(58, 66, 120),
-                            make_colour_rgb(34, 38, 76), false);
-        c.set_colour(make_colour_rgb(120, 130, 200));
-        c.round_rect(x0, y0, x0 + kStoreW, y0 + kStoreH, 18, true);
-        c.push_transform(x0 + kStoreIcon, y0 + kStoreH / 2, 1.6, 1.6, 0);
-        icons[i](c, 0, 0);
-        c.pop_transform();
-    }
-}
-
-const SpriteEntry s_farm_stores{Sprite{"spr_farm_stores", 1280, 720, 0, 0, 1, {}, draw_farm_stores}};
-
 // ---------------------------------------------------------------- the hero figure
 
 // 220 x 280, origin in the middle; he stands on the sprite's bottom edge.
@@ -641,32 +614,6 @@ RoomDef menu_room(const char* name, const char* title_ko, const char* title_en, 
     d.place<global_farm_object>(0, 0);
     place_resource_bar(d);
     return d;
-}
-
-namespace {
-template <typename Counter>
-void store_counter(RoomDef& d, int i) {
-    d.place<Counter>(kStoreX[i] + 2 * kStoreIcon, kStoreTop, [](Counter& l) {
-        l.set_size(kStoreW - 2 * kStoreIcon - 20, kStoreH);
-        l.uiFont = 7;
-        l.uiTextColor = kMenuResourceBar.text;
-        l.uiDrawShadows = 1;
-        l.uiBackColor2 = colour::black;
-        l.uiAlign = 1;
-    });
-}
-}  // namespace
-
-void place_farm_stores(RoomDef& d) {
-    d.place<ui_image>(0, 0, [](ui_image& i) {
-        i.uiSprite = "spr_farm_stores";
-        i.set_size(1280, 720);
-        i.canfocus = 0;
-        i.depth = 100;
-    });
-    store_counter<ui_productivity_gold>(d, 0);
-    store_counter<ui_productivity_ticket>(d, 1);
-    store_counter<ui_productivity_catnip>(d, 2);
 }
 
 // ---------------------------------------------------------------- obj_room_title

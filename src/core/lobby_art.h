@@ -1,5 +1,5 @@
 // The look of the lobby and the menu rooms around it: the menu icons (one per control
-// name, shared by the lobby and the help screen), the farm's stores, the room title
+// name, shared by the lobby and the help screen), the room title
 // banner and the hero figure of the title screen. The resource bar is in resource_bar.h.
 #pragma once
 
@@ -32,9 +32,6 @@ void set_room_backdrop(RoomDef& d, const char* sprite);
 RoomDef menu_room(const char* name, const char* title_ko, const char* title_en, double title_x = 640,
                   double title_y = 110);
 
-// The farm's gold, ticket and catnip stores (ui_productivity_gold, _ticket, _catnip),
-// each on a plate with its icon, in a row across the middle of the room.
-void place_farm_stores(RoomDef& d);
 // A room's title on a ribbon, centred on its position: the Korean text when the
 // language is "ko", the other one otherwise.
 class obj_room_title : public Instance {

@@ -5,7 +5,6 @@
 // replaces each with the real room of that name.
 #include <string>
 
-#include "core/farm_gold.h"
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
@@ -41,23 +40,10 @@ public:
     }
 };
 
-// The farm's three store counters are filled as the room starts.
-class farm_store_loading : public Instance {
-    ZEMBO_KIND(farm_store_loading, Instance)
-public:
-    void room_start() override { FARM_RESOURCE_LOADING(); }
-};
 
 RoomDef with_back_key(RoomDef d) {
     d.place<menu_back_control>(0, 0);
     return d;
-}
-
-RoomDef farm_room() {
-    RoomDef d = menu_room("FARM_ROOM", "몬스터농장", "MONSTER FARM");
-    place_farm_stores(d);
-    d.place<farm_store_loading>(0, 0);
-    return with_back_key(std::move(d));
 }
 
 RoomDef combat_room(const char* name, const char* title_ko, const char* title_en) {
@@ -67,7 +53,6 @@ RoomDef combat_room(const char* name, const char* title_ko, const char* title_en
     return d;
 }
 
-const RoomEntry s_farm_room(farm_room);
 const RoomEntry s_pet_room([] { return with_back_key(menu_room("PET_ROOM", "펫", "PET")); });
 const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
 // The three dungeon runs the dungeon lobby enters.

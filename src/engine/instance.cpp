@@ -40,6 +40,24 @@ void Instance::motion_add(double dir, double spd) {
     vspeed += lengthdir_y(spd, dir);
 }
 
+void Instance::move_wrap(bool horizontal, bool vertical, double margin) {
+    const Room& r = room();
+    if (horizontal) {
+        if (x < -margin) x += r.width + 2 * margin;
+        else if (x > r.width + margin) x -= r.width + 2 * margin;
+    }
+    if (vertical) {
+        if (y < -margin) y += r.height + 2 * margin;
+        else if (y > r.height + margin) y -= r.height + 2 * margin;
+    }
+}
+
+bool Instance::at_room_boundary() const {
+    const Box b = bbox();
+    const Room& r = room();
+    return b.left < 0 || b.top < 0 || b.right > r.width || b.bottom > r.height;
+}
+
 void Instance::set_sprite(std::string_view name) {
     const Sprite* s = sprite_find(name);
     if (s != sprite_index) {

@@ -119,6 +119,11 @@ public:
     void set_direction(double d);
     void motion_set(double dir, double spd);
     void motion_add(double dir, double spd);
+    // Wrap-around: once more than `margin` pixels past one edge of the room, the instance
+    // comes back `margin` pixels before the opposite edge (left and right, top and bottom).
+    void move_wrap(bool horizontal, bool vertical, double margin);
+    // The bounding box is not wholly inside the room (it crosses or left an edge).
+    bool at_room_boundary() const;
 
     // Sprites by catalogue name; an unknown name clears the sprite.
     void set_sprite(std::string_view name);

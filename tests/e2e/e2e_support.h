@@ -42,15 +42,6 @@ inline std::string slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// A number of the save file `path` as the next launch reads it; -1 without the key.
-inline double saved_number(const std::filesystem::path& path, const std::string& key) {
-    const IniData save = parse_ini(slurp(path));
-    for (const IniSection& s : save.sections)
-        for (const auto& [k, v] : s.entries)
-            if (k == key) return ini_number(v).value_or(-1);
-    return -1;
-}
-
 inline std::vector<std::string> lines(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
@@ -62,7 +53,6 @@ inline std::string script_path(const char* name) {
     return std::string(ZEMBO_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
 }
 
-// A fresh data folder named after the test, removed afterwards.
 // The numbers of a save file by key: -1 where the key is missing or holds no number.
 struct SavedNumbers {
     zembo::IniData data;
@@ -74,6 +64,9 @@ struct SavedNumbers {
         return -1;
     }
 };
+
+// One number of a save file, read afresh.
+inline double saved_number(const std::filesystem::path& file, std::string_view key) { return SavedNumbers(file)(key); }
 
 struct DataDirTest : ::testing::Test {
     std::filesystem::path dir;
