@@ -82,7 +82,6 @@ RoomDef combat_room(const char* name, const char* title_ko, const char* title_en
 }
 
 const RoomEntry s_farm_room(farm_room);
-const RoomEntry s_pet_room([] { return with_back_key(menu_room("PET_ROOM", "펫", "PET")); });
 const RoomEntry s_race_room([] { return with_back_key(menu_room("RACE_ROOM", "레이스", "RACE")); });
 const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
 // The three dungeon runs the dungeon lobby enters.
