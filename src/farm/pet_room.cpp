@@ -127,21 +127,20 @@ void pet_list_look(ui_label& l) {
     l.canfocus = 0;
 }
 
-void SCR_PET_ITEM_DESCRIPTION(ui_label& l) {
+namespace {
+
+// Fills the label with one of the pet's lists and adds its levels to the screen's rating.
+void describe(ui_label& l, std::string (*list)(const double*, double&), const double* levels) {
     pet_list_look(l);
-    PET_ROOM_CONTROL* c = pet_control(l);
     double sum = 0;
-    l.uiTextValue = pet_item_list(global.pet_item, sum);
-    if (c) c->pet_star += sum;
+    l.uiTextValue = list(levels, sum);
+    if (PET_ROOM_CONTROL* c = pet_control(l)) c->pet_star += sum;
 }
 
-void SCR_PET_SKILL_DESCRIPTION(ui_label& l) {
-    pet_list_look(l);
-    PET_ROOM_CONTROL* c = pet_control(l);
-    double sum = 0;
-    l.uiTextValue = pet_skill_list(global.pet_skill, sum);
-    if (c) c->pet_star += sum;
-}
+}  // namespace
+
+void SCR_PET_ITEM_DESCRIPTION(ui_label& l) { describe(l, pet_item_list, global.pet_item); }
+void SCR_PET_SKILL_DESCRIPTION(ui_label& l) { describe(l, pet_skill_list, global.pet_skill); }
 
 // ---------------------------------------------------------------- the room
 

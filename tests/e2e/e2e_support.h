@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ini.h"
+#include "platform/json.h"
+
 namespace zembo::e2e {
 
 struct RunResult {
@@ -48,6 +51,21 @@ inline std::vector<std::string> lines(const std::string& s) {
 
 inline std::string script_path(const char* name) {
     return std::string(ZEMBO_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
+}
+
+// A number of a JSON dump, -1 when missing.
+inline double json_number(const Json& j, const char* key) {
+    const Json* v = j.find(key);
+    return v && v->is_number() ? v->number : -1;
+}
+
+// A number of the save file in `dir`, -1 when missing.
+inline double saved_number(const std::filesystem::path& dir, const char* key) {
+    const IniData save = parse_ini(slurp(dir / "kwado_zembo.ini"));
+    for (const IniSection& s : save.sections)
+        for (const auto& [k, v] : s.entries)
+            if (k == key) return ini_number(v).value_or(-1);
+    return -1.0;
 }
 
 // A fresh data folder named after the test, removed afterwards.
