@@ -191,7 +191,6 @@ RoomDef pet_room() {
     });
     d.place<ui_label>(kStatX + 40, kStatY, [](ui_label& l) {
         stat_label(l, kPetDamageLabel, 60);
-        l.uiFont = korean() ? 1 : 11;
         l.uiTextValue = damage_text(global.pet_attack_damage);
     });
     d.place<ui_label>(kStatX + 40, kStatY + kStatGap, [](ui_label& l) {
@@ -235,7 +234,7 @@ RoomDef pet_room() {
         b.uiControlName = kPetPurchaseName;
         b.uiEventObject = PET_ROOM_CONTROL::kind_info();
         b.uiTextValue = kPetPurchaseCaption;
-        b.uiFont = 1;
+        b.uiFont = 2;
         b.uiTextColor = colour::white;
         b.uiButtonSprite = "spr_pet_button";
         b.uiSpriteScale = 0;
