@@ -191,6 +191,7 @@ RoomDef pet_room() {
     });
     d.place<ui_label>(kStatX + 40, kStatY, [](ui_label& l) {
         stat_label(l, kPetDamageLabel, 60);
+        l.uiFont = 6;  // the longest of the three
         l.uiTextValue = damage_text(global.pet_attack_damage);
     });
     d.place<ui_label>(kStatX + 40, kStatY + kStatGap, [](ui_label& l) {
