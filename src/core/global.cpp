@@ -119,7 +119,12 @@ void clamp_saved_ranges() {
 }
 
 bool pet_sprite_valid(double sprite) {
-    return std::isfinite(sprite) && sprite == std::floor(sprite) && sprite >= 0 && sprite <= 63;
+    return std::isfinite(sprite) && sprite == std::floor(sprite) && sprite >= 0 && sprite <= kPetPlaceholderPicture;
+}
+
+int pet_picture_look(double picture) {
+    if (!pet_sprite_valid(picture) || picture == kPetPlaceholderPicture) return -1;
+    return static_cast<int>(picture) / 2;
 }
 
 namespace {

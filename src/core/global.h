@@ -10,6 +10,13 @@
 
 namespace zembo {
 
+// The pet pictures by the numbers the save stores (global.pet_image, the candidate's
+// global.pet_sprite_temp): look k (fliers 1 to 7, then ground kinds 1 to 7) is 2k facing
+// left and 2k + 1 facing right; the portrait of no pet has a number of its own.
+inline constexpr int kPetLooks = 14;
+inline constexpr double kPetPlaceholderPicture = 2 * kPetLooks;
+constexpr double pet_look_picture(int look, bool facing_right) { return 2.0 * look + (facing_right ? 1 : 0); }
+
 struct Global {
     // --- currencies
     double gold = 0;
@@ -127,7 +134,7 @@ struct Global {
     double pet_attack_damage = 0;  // 0 = no pet
     double pet_attack_speed = 0;
     double pet_penetration = 0;
-    double pet_image[3] = {0, 0, 18};  // left, right, portrait
+    double pet_image[3] = {0, 0, kPetPlaceholderPicture};  // left, right, portrait (picture numbers)
     double pet_item[14] = {};
     double pet_skill[9] = {};
     double pet_sprite_temp = 0;
@@ -213,7 +220,10 @@ void TOTAL_SKILL();
 // are made whole; the totals then follow. The start-up calls it after loading the save.
 void clamp_saved_ranges();
 
-// Whether a number names a pet sprite of the catalogue.
+// The look a picture number shows, or -1 for the placeholder and any number outside the table.
+int pet_picture_look(double picture);
+
+// Whether a number is in the pet picture table (a look or the placeholder).
 bool pet_sprite_valid(double sprite);
 
 // One entry per field of the record. Exactly one of `number` and `text` is set.

@@ -1,8 +1,7 @@
-// Stand-ins for the rooms the lobby leads to whose screens are not built yet, so every
-// lobby button goes somewhere: each shows where the player is, holds the per-room hook
-// with the five resource counters (so the farm clock runs and the room's end saves, as
-// in the real screens) and takes him back to the lobby with the back key. Later work
-// replaces each with the real room of that name.
+// Stand-ins for the combat rooms whose runs are not built yet (the wave room and the three
+// dungeon runs), so every way into them goes somewhere: each shows where the player is,
+// holds the per-room hook with the five resource counters (so the farm clock runs and the
+// room's end saves, as in the real rooms) and asks before taking him back to the lobby.
 #include <string>
 
 #include "core/global.h"
@@ -19,15 +18,6 @@ namespace zembo {
 
 namespace {
 
-// A menu screen: the back key returns to the lobby at once.
-class menu_back_control : public Instance {
-    ZEMBO_KIND(menu_back_control, Instance)
-public:
-    void step() override {
-        if (runtime().input().key_pressed(Key::back)) runtime().room_goto(kLobbyRoomName);
-    }
-};
-
 // A combat room: the back key asks first.
 class combat_back_control : public Instance {
     ZEMBO_KIND(combat_back_control, Instance)
@@ -40,12 +30,6 @@ public:
     }
 };
 
-
-RoomDef with_back_key(RoomDef d) {
-    d.place<menu_back_control>(0, 0);
-    return d;
-}
-
 RoomDef combat_room(const char* name, const char* title_ko, const char* title_en) {
     RoomDef d = menu_room(name, title_ko, title_en);
     d.speed = 60;
@@ -53,7 +37,6 @@ RoomDef combat_room(const char* name, const char* title_ko, const char* title_en
     return d;
 }
 
-const RoomEntry s_pet_room([] { return with_back_key(menu_room("PET_ROOM", "펫", "PET")); });
 const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
 // The three dungeon runs the dungeon lobby enters.
 const RoomEntry s_dungeon([] { return combat_room("DUNGEON", "아두치의 숲", "ADUCHI's forest"); });

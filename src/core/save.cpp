@@ -47,7 +47,7 @@ void normalise_loaded() {
     global.stickman_health_level = std::max(global.stickman_health_level, 1.0);
     global.stickman_lucky_level = std::max(global.stickman_lucky_level, 1.0);
 
-    // A sprite number outside the catalogue would draw nothing or crash the pet.
+    // A picture number outside the pet picture table falls back to its default.
     const Global defaults{};
     for (int i = 0; i < 3; ++i)
         if (!pet_sprite_valid(global.pet_image[i])) global.pet_image[i] = defaults.pet_image[i];

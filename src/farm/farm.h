@@ -10,3 +10,9 @@
 // --- the monster race
 #include "farm/race_room.h"
 // --- end of the monster race
+
+// --- the pets
+#include "farm/pet_record.h"       // the draw, the rating, the lists, the adoption
+#include "farm/pet_room.h"         // PET_ROOM, PET_ROOM_CONTROL, obj_pet_star, obj_pet_star_gray
+#include "farm/pet_choice_room.h"  // PET_ROOM_CHOICE, PET_ROOM_CHOICE_CONTROL
+// --- end of the pets

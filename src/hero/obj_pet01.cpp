@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kPetSprite = "spr_pet01";
 constexpr const char* kPetMirrorSprite = "spr_pet01_mirror";
-constexpr int kLooks = 14;
 constexpr int kFlierLooks = 7;
 constexpr double kLongestAlarm = 1e9;  // frames; anything longer never comes anyway
 
@@ -92,10 +91,9 @@ const SpriteEntry s_pet_mirror{Sprite{kPetMirrorSprite, 64, 56, 0, 0, 4, {},
 
 const Sprite* pet_look_sprite(double number, bool facing_right) {
     const Sprite* own = sprite_find(facing_right ? kPetMirrorSprite : kPetSprite);
-    if (!std::isfinite(number) || number < 0 || number != std::floor(number) || number >= 2 * kLooks) return own;
-    const int n = static_cast<int>(number);
-    const int look = n / 2;
-    const bool mirror = n % 2 == 1;
+    const int look = pet_picture_look(number);
+    if (look < 0) return own;
+    const bool mirror = static_cast<int>(number) % 2 == 1;
     char name[40];
     if (look < kFlierLooks)
         std::snprintf(name, sizeof name, "spr_air_enemy_%02d%s", look + 1, mirror ? "_mirror" : "");

@@ -75,9 +75,9 @@ public:
     void touch_monster(obj_enemy_parent& m) override;
 };
 
-// The pet's look by the record's sprite number (global.pet_image): the 14 stage monster
-// looks, fliers 1 to 7 then ground kinds 1 to 7, each as number 2 x look (facing left)
-// and 2 x look + 1 (facing right). Any other number, or a look whose art is missing,
+// The pet's look by the record's picture number (global.pet_image, the table in
+// core/global.h): the 14 stage monster looks, fliers 1 to 7 then ground kinds 1 to 7.
+// The placeholder, any other number, or a look whose art is missing,
 // gives the pet's own picture for that facing.
 const Sprite* pet_look_sprite(double number, bool facing_right);
 

@@ -65,7 +65,7 @@ const std::map<std::string, double> kNonZeroDefaults = {
     {"global.ticket_time", 60},
     {"global.farm_ticket_capa", 7},
     {"global.farm_catnip_capa", 5},
-    {"global.pet_image[2]", 18},
+    {"global.pet_image[2]", 28},
     {"global.wave_waiting_time", 300},
     {"global.stage_clear_lv1", 1},
     {"global.stage_clear_lv2", 1},
@@ -121,7 +121,7 @@ TEST_F(GlobalTest, FirstLaunchState) {
     EXPECT_EQ(global.control, 1);
     EXPECT_EQ(global.pet_image[0], 0);
     EXPECT_EQ(global.pet_image[1], 0);
-    EXPECT_EQ(global.pet_image[2], 18);
+    EXPECT_EQ(global.pet_image[2], 28);
     EXPECT_EQ(global.language, "en");
     // A fresh record and the defaults step agree.
     EXPECT_EQ(Global{}.language, "en");
@@ -305,10 +305,21 @@ TEST(GlobalPetSprite, ValidNumbersAreWholeAndInTheCatalogue) {
         bool ok;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{0, true},     {18, true},  {63, true},  {64, false},
+    const Case cases[] = {{0, true},     {18, true},  {27, true},  {28, true}, {29, false}, {63, false},
                           {-1, false},   {2.5, false}, {9999, false}, {-0.0, true},
                           {std::nan(""), false}, {inf, false}, {-inf, false}, {1e300, false}};
     for (const Case& c : cases) EXPECT_EQ(pet_sprite_valid(c.v), c.ok) << c.v;
+}
+
+TEST(GlobalPetSprite, PicturesNameTheirLookAndThePlaceholderNone) {
+    EXPECT_EQ(pet_picture_look(0), 0);
+    EXPECT_EQ(pet_picture_look(1), 0);
+    EXPECT_EQ(pet_picture_look(18), 9);
+    EXPECT_EQ(pet_picture_look(27), 13);
+    EXPECT_EQ(pet_picture_look(kPetPlaceholderPicture), -1);
+    EXPECT_EQ(pet_picture_look(29), -1);
+    EXPECT_EQ(pet_picture_look(-2), -1);
+    EXPECT_EQ(Global{}.pet_image[2], kPetPlaceholderPicture);
 }
 
 // --- JSON dump ---------------------------------------------------------------
@@ -464,12 +475,12 @@ TEST_F(GlobalTest, JsonDumpHoldsEveryFieldAndReadsBackExactly) {
         }
     }
     EXPECT_EQ(std::get<double>(by_key.at("global.gold")), 123456789012.0);
-    EXPECT_EQ(std::get<double>(by_key.at("global.pet_image[2]")), 18);
+    EXPECT_EQ(std::get<double>(by_key.at("global.pet_image[2]")), 28);
     EXPECT_EQ(std::get<std::string>(by_key.at("global.language")), "k\"o\\\n\x01");
 
     // Whole numbers are written without decimals or exponent.
     EXPECT_NE(json.find("\"global.gold\":123456789012,"), std::string::npos);
-    EXPECT_NE(json.find("\"global.pet_image[2]\":18,"), std::string::npos);
+    EXPECT_NE(json.find("\"global.pet_image[2]\":28,"), std::string::npos);
     EXPECT_NE(json.find("\"global.stage_number\":1,"), std::string::npos);
     EXPECT_NE(json.find("\"global.realTime\":1700000000,"), std::string::npos);
 }

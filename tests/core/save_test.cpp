@@ -100,7 +100,7 @@ TEST_F(SaveTest, WritesEverySavedKeyInOrderIntoOneSection) {
         EXPECT_EQ(ini.writes[i].value, fields[i].number(global)) << fields[i].key;
     }
     // A file written before any pet was adopted.
-    EXPECT_EQ((ini.values[{"game_statement", "global.pet_image[2]"}]), 18);
+    EXPECT_EQ((ini.values[{"game_statement", "global.pet_image[2]"}]), kPetPlaceholderPicture);
     EXPECT_EQ((ini.values[{"game_statement", "global.pet_image[0]"}]), 0);
     EXPECT_EQ((ini.values[{"game_statement", "global.pet_image[1]"}]), 0);
     // Derived and per-launch fields stay out of the file.
@@ -111,7 +111,7 @@ TEST_F(SaveTest, WritesEverySavedKeyInOrderIntoOneSection) {
 
 // A value for saved field i that no load-time correction changes.
 double distinct_value(std::size_t i, std::string_view key) {
-    if (key.starts_with("global.pet_image[")) return 20.0 + static_cast<double>(i % 40);
+    if (key.starts_with("global.pet_image[")) return static_cast<double>(i % 29);
     if (key == "global.ticket" || key == "global.catnip" || key.ends_with("_level"))
         return 1000.0 + static_cast<double>(i);
     // Fractions that have no short decimal form, and negatives, must survive too.
@@ -173,7 +173,7 @@ TEST_F(SaveTest, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(global.stage_number, 12);
     EXPECT_EQ(global.catnip, 5);
     EXPECT_EQ(global.wave_waiting_time, 300);
-    EXPECT_EQ(global.pet_image[2], 18);
+    EXPECT_EQ(global.pet_image[2], kPetPlaceholderPicture);
     EXPECT_EQ(global.stage_clear_lv3, 1);
 }
 
@@ -192,7 +192,9 @@ TEST_F(SaveTest, CraftedFileLoadsIntoValidRanges) {
         {"global.stickman_attack_level", 0, 1},
         {"global.stickman_health_level", -2, 1},
         {"global.stickman_lucky_level", 0.5, 1},
-        {"global.pet_image[2]", 9999, 18},
+        {"global.pet_image[2]", 9999, kPetPlaceholderPicture},
+        {"global.pet_image[2]", 29, kPetPlaceholderPicture},
+        {"global.pet_image[0]", 27, 27},
         {"global.pet_image[0]", -1, 0},
         {"global.pet_image[1]", 2.5, 0},
         // Not a number: as if the key were missing.
@@ -262,7 +264,7 @@ TEST_F(SaveTest, RoundTripThroughTheIniText) {
     global.stickman_attack_level = 3;
     global.stickman_health_level = 1;
     global.stickman_lucky_level = 1e9;
-    for (double& p : global.pet_image) p = 40;
+    for (double& p : global.pet_image) p = 27;
     global.ticket = 3;
     global.catnip = 9;
     Global want = global;
@@ -301,7 +303,7 @@ TEST_F(SaveTest, DamagedIniTextNeverBreaksTheLoad) {
     EXPECT_EQ(global.catnip, 4);
     EXPECT_EQ(global.stage_number, 1);
     EXPECT_EQ(global.stickman_attack_level, 1);
-    EXPECT_EQ(global.pet_image[2], 18);
+    EXPECT_EQ(global.pet_image[2], kPetPlaceholderPicture);
     EXPECT_EQ(global.monster_kill, 0);
     EXPECT_EQ(global.pickup_gold, 0);
     EXPECT_EQ(global.item00, 3);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ini.h"
+#include "platform/json.h"
 
 namespace zembo::e2e {
 
@@ -67,6 +68,12 @@ struct SavedNumbers {
 
 // One number of a save file, read afresh.
 inline double saved_number(const std::filesystem::path& file, std::string_view key) { return SavedNumbers(file)(key); }
+
+// A number of a JSON dump, -1 when missing.
+inline double json_number(const Json& j, const char* key) {
+    const Json* v = j.find(key);
+    return v && v->is_number() ? v->number : -1;
+}
 
 struct DataDirTest : ::testing::Test {
     std::filesystem::path dir;
