@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/gml.h"
 #include "platform/json.h"
 
 namespace zembo {
@@ -119,12 +120,26 @@ void clamp_saved_ranges() {
 }
 
 bool pet_sprite_valid(double sprite) {
-    return std::isfinite(sprite) && sprite == std::floor(sprite) && sprite >= 0 && sprite <= kPetPlaceholderPicture;
+    return std::isfinite(sprite) && sprite == std::floor(sprite) && sprite >= 0 && sprite <= kPetLastPicture;
 }
 
-int pet_picture_look(double picture) {
+namespace {
+// A look's picture as counted without the placeholder's gap: 2k or 2k + 1; -1 for none.
+int pet_picture_index(double picture) {
     if (!pet_sprite_valid(picture) || picture == kPetPlaceholderPicture) return -1;
-    return static_cast<int>(picture) / 2;
+    const int n = to_int(picture);
+    return n > kPetPlaceholderPicture ? n - 1 : n;
+}
+}  // namespace
+
+int pet_picture_look(double picture) {
+    const int i = pet_picture_index(picture);
+    return i < 0 ? -1 : i / 2;
+}
+
+bool pet_picture_faces_right(double picture) {
+    const int i = pet_picture_index(picture);
+    return i >= 0 && i % 2 == 1;
 }
 
 namespace {

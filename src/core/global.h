@@ -11,11 +11,16 @@
 namespace zembo {
 
 // The pet pictures by the numbers the save stores (global.pet_image, the candidate's
-// global.pet_sprite_temp): look k (fliers 1 to 7, then ground kinds 1 to 7) is 2k facing
-// left and 2k + 1 facing right; the portrait of no pet has a number of its own.
+// global.pet_sprite_temp). The portrait of no pet is 18, the number saves have always held
+// for it; the looks take the numbers around it: look k (fliers 1 to 7, then ground kinds
+// 1 to 7) faces left at 2k and right at 2k + 1, counted 0 to 17 and then on from 19 to 28.
 inline constexpr int kPetLooks = 14;
-inline constexpr double kPetPlaceholderPicture = 2 * kPetLooks;
-constexpr double pet_look_picture(int look, bool facing_right) { return 2.0 * look + (facing_right ? 1 : 0); }
+inline constexpr double kPetPlaceholderPicture = 18;
+inline constexpr double kPetLastPicture = 2 * kPetLooks;
+constexpr double pet_look_picture(int look, bool facing_right) {
+    const int n = 2 * look + (facing_right ? 1 : 0);
+    return n >= kPetPlaceholderPicture ? n + 1 : n;
+}
 
 struct Global {
     // --- currencies
@@ -222,6 +227,8 @@ void clamp_saved_ranges();
 
 // The look a picture number shows, or -1 for the placeholder and any number outside the table.
 int pet_picture_look(double picture);
+// Whether a look's picture number faces right (false for the placeholder and outside the table).
+bool pet_picture_faces_right(double picture);
 
 // Whether a number is in the pet picture table (a look or the placeholder).
 bool pet_sprite_valid(double sprite);

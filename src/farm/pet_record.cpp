@@ -110,7 +110,7 @@ std::string pet_picture_sprite(double picture) {
     if (look < 0) return kPetPlaceholderSprite;
     constexpr int fliers = static_cast<int>(monster_art::kAirLooks.size());
     std::string name = look < fliers ? monster_art::kAirLooks[look] : monster_art::kGroundLooks[look - fliers];
-    if (to_int(picture) % 2 == 1) name += "_mirror";
+    if (pet_picture_faces_right(picture)) name += "_mirror";
     return name;
 }
 

@@ -93,7 +93,7 @@ const Sprite* pet_look_sprite(double number, bool facing_right) {
     const Sprite* own = sprite_find(facing_right ? kPetMirrorSprite : kPetSprite);
     const int look = pet_picture_look(number);
     if (look < 0) return own;
-    const bool mirror = static_cast<int>(number) % 2 == 1;
+    const bool mirror = pet_picture_faces_right(number);
     char name[40];
     if (look < kFlierLooks)
         std::snprintf(name, sizeof name, "spr_air_enemy_%02d%s", look + 1, mirror ? "_mirror" : "");

@@ -65,7 +65,7 @@ const std::map<std::string, double> kNonZeroDefaults = {
     {"global.ticket_time", 60},
     {"global.farm_ticket_capa", 7},
     {"global.farm_catnip_capa", 5},
-    {"global.pet_image[2]", 28},
+    {"global.pet_image[2]", 18},
     {"global.wave_waiting_time", 300},
     {"global.stage_clear_lv1", 1},
     {"global.stage_clear_lv2", 1},
@@ -121,7 +121,7 @@ TEST_F(GlobalTest, FirstLaunchState) {
     EXPECT_EQ(global.control, 1);
     EXPECT_EQ(global.pet_image[0], 0);
     EXPECT_EQ(global.pet_image[1], 0);
-    EXPECT_EQ(global.pet_image[2], 28);
+    EXPECT_EQ(global.pet_image[2], 18);
     EXPECT_EQ(global.language, "en");
     // A fresh record and the defaults step agree.
     EXPECT_EQ(Global{}.language, "en");
@@ -312,13 +312,24 @@ TEST(GlobalPetSprite, ValidNumbersAreWholeAndInTheCatalogue) {
 }
 
 TEST(GlobalPetSprite, PicturesNameTheirLookAndThePlaceholderNone) {
-    EXPECT_EQ(pet_picture_look(0), 0);
-    EXPECT_EQ(pet_picture_look(1), 0);
-    EXPECT_EQ(pet_picture_look(18), 9);
-    EXPECT_EQ(pet_picture_look(27), 13);
+    // The placeholder keeps 18, so the looks step over it: 17 is look 8 facing right, 19
+    // look 9 facing left, 28 the last look facing right.
+    struct Case {
+        double picture;
+        int look;
+        bool right;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {17, 8, true}, {18, -1, false}, {19, 9, false},
+                 {20, 9, true}, {27, 13, false}, {28, 13, true}, {29, -1, false}, {-2, -1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(pet_picture_look(c.picture), c.look) << c.picture;
+        EXPECT_EQ(pet_picture_faces_right(c.picture), c.right) << c.picture;
+    }
+    for (int look = 0; look < kPetLooks; ++look)
+        for (bool right : {false, true}) {
+            EXPECT_EQ(pet_picture_look(pet_look_picture(look, right)), look);
+            EXPECT_EQ(pet_picture_faces_right(pet_look_picture(look, right)), right);
+        }
     EXPECT_EQ(pet_picture_look(kPetPlaceholderPicture), -1);
-    EXPECT_EQ(pet_picture_look(29), -1);
-    EXPECT_EQ(pet_picture_look(-2), -1);
     EXPECT_EQ(Global{}.pet_image[2], kPetPlaceholderPicture);
 }
 
@@ -475,12 +486,12 @@ TEST_F(GlobalTest, JsonDumpHoldsEveryFieldAndReadsBackExactly) {
         }
     }
     EXPECT_EQ(std::get<double>(by_key.at("global.gold")), 123456789012.0);
-    EXPECT_EQ(std::get<double>(by_key.at("global.pet_image[2]")), 28);
+    EXPECT_EQ(std::get<double>(by_key.at("global.pet_image[2]")), 18);
     EXPECT_EQ(std::get<std::string>(by_key.at("global.language")), "k\"o\\\n\x01");
 
     // Whole numbers are written without decimals or exponent.
     EXPECT_NE(json.find("\"global.gold\":123456789012,"), std::string::npos);
-    EXPECT_NE(json.find("\"global.pet_image[2]\":28,"), std::string::npos);
+    EXPECT_NE(json.find("\"global.pet_image[2]\":18,"), std::string::npos);
     EXPECT_NE(json.find("\"global.stage_number\":1,"), std::string::npos);
     EXPECT_NE(json.find("\"global.realTime\":1700000000,"), std::string::npos);
 }

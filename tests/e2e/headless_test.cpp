@@ -43,7 +43,7 @@ TEST_F(HeadlessRun, FreshStartPrintsTheDefaults) {
         double value;
     } cases[] = {{"global.stage_number", 1}, {"global.gold", 0},          {"global.egg", 0},
                  {"global.ticket", 7},       {"global.catnip", 5},        {"global.farm_monster01", 1},
-                 {"global.pet_image[2]", 28}, {"global.sound_bolean", 1}, {"global.control", 1},
+                 {"global.pet_image[2]", 18}, {"global.sound_bolean", 1}, {"global.control", 1},
                  {"global.stage_clear_lv1", 1}, {"global.wave_waiting_time", 300}};
     for (const auto& c : cases) EXPECT_EQ(number(j, c.key), c.value) << c.key;
     const Json* lang = j.find("global.language");
@@ -62,7 +62,7 @@ TEST_F(HeadlessRun, CraftedSaveIsNormalised) {
     EXPECT_EQ(number(j, "global.catnip"), 4);
     EXPECT_EQ(number(j, "global.gold"), 1234);
     EXPECT_EQ(number(j, "global.stickman_attack_level"), 1);
-    EXPECT_EQ(number(j, "global.pet_image[2]"), 28);
+    EXPECT_EQ(number(j, "global.pet_image[2]"), 18);
     EXPECT_EQ(number(j, "global.stage_number"), 1);
 }
 

@@ -240,10 +240,12 @@ TEST(PetLooks, BySpriteNumber) {
         double number;
         const char* name;
     };
-    // Looks whose monster art is missing fall back to the pet's own picture.
+    // The placeholder (18) and numbers outside the table fall back to the pet's own picture;
+    // the looks after the placeholder start at 19.
     const Case cases[] = {
-        {14, "spr_ground_enemy_01"}, {15, "spr_ground_enemy_01_mirror"}, {27, "spr_ground_enemy_07_mirror"},
-        {28, "spr_pet01_mirror"},    {-1, "spr_pet01_mirror"},           {2.5, "spr_pet01_mirror"},
+        {14, "spr_ground_enemy_01"}, {15, "spr_ground_enemy_01_mirror"}, {19, "spr_ground_enemy_03"},
+        {28, "spr_ground_enemy_07_mirror"}, {18, "spr_pet01_mirror"}, {29, "spr_pet01_mirror"},
+        {-1, "spr_pet01_mirror"},    {2.5, "spr_pet01_mirror"},
     };
     for (const Case& c : cases) {
         const Sprite* s = pet_look_sprite(c.number, true);
