@@ -84,39 +84,42 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     return stamp_from(st);
 }
 
-FileRead read_data_file(const std::string& path) {
+FileRead read_data_file(const std::string& path, std::size_t cap) {
     FileRead r;
     // O_NONBLOCK: opening a pipe must not wait for a writer, nor a device for its line.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return r;
         r.status = FileStatus::unreadable;
+        r.fault = FileFault::open;
         r.reason = std::strerror(errno);
         return r;
     }
-    auto fail = [&](std::string reason) {
+    auto fail = [&](FileFault fault, std::string reason) {
         ::close(fd);
         r.status = FileStatus::unreadable;
+        r.fault = fault;
         r.bytes.clear();
         r.reason = std::move(reason);
         return r;
     };
+    const std::string too_large = "larger than " + std::to_string(cap >> 20) + " MiB";
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail("a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
-    if (std::size_t(st.st_size) > kMaxDataFileBytes) return fail("larger than 16 MiB");
+    if (::fstat(fd, &st) != 0) return fail(FileFault::open, std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail(FileFault::not_regular, "a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return fail(FileFault::not_regular, "not a regular file");
+    if (std::size_t(st.st_size) > cap) return fail(FileFault::too_large, too_large);
     r.bytes.reserve(std::size_t(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(std::strerror(errno));
+            return fail(FileFault::read, std::strerror(errno));
         }
         if (n == 0) break;
         // A file growing while read counts, not only its size when opened.
-        if (r.bytes.size() + std::size_t(n) > kMaxDataFileBytes) return fail("larger than 16 MiB");
+        if (r.bytes.size() + std::size_t(n) > cap) return fail(FileFault::too_large, too_large);
         r.bytes.append(buf, std::size_t(n));
     }
     ::close(fd);

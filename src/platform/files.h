@@ -37,8 +37,12 @@ struct FileStamp {
 // The stamp of what the path names now, or nothing when it names no regular file.
 std::optional<FileStamp> stamp_of(const std::string& path);
 
+// Why a present file could not be read.
+enum class FileFault { none, open, not_regular, too_large, read };
+
 struct FileRead {
     FileStatus status = FileStatus::missing;
+    FileFault fault = FileFault::none;
     FileStamp stamp;     // when read
     std::string bytes;   // when read
     std::string reason;  // when unreadable, in words: "Permission denied", "not a regular file", ...
@@ -46,9 +50,9 @@ struct FileRead {
 
 // Reads a file of the data folder. It is opened without blocking and checked on the open
 // descriptor, so a pipe, a device or a folder by that name is never read from: such a file,
-// one over kMaxDataFileBytes, or one that fails to open or read for any reason but not
-// existing, is unreadable. Only a name that does not exist is missing.
-FileRead read_data_file(const std::string& path);
+// one over `cap` bytes, or one that fails to open or read for any reason but not existing,
+// is unreadable. Only a name that does not exist is missing.
+FileRead read_data_file(const std::string& path, std::size_t cap = kMaxDataFileBytes);
 
 // A desktop stand-in's file (notifications.json, ...): its bytes when read, nothing when
 // missing. One present but unreadable is named in a warning on stderr and `keep` is set:

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/utf8.h"
+#include "platform/files.h"
 
 namespace zembo {
 
@@ -50,36 +48,16 @@ constexpr std::size_t kShownChars = 80;
 
 ScriptFile read_script_file(const std::string& path) {
     ScriptFile out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        out.error = std::string("cannot open the script: ") + std::strerror(errno);
-        return out;
+    FileRead r = read_data_file(path, std::size_t(kMaxScriptBytes));
+    switch (r.status == FileStatus::missing ? FileFault::open : r.fault) {
+        case FileFault::none: out.text = std::move(r.bytes); break;
+        case FileFault::open:
+            out.error = "cannot open the script: " + (r.status == FileStatus::missing ? std::strerror(ENOENT) : r.reason);
+            break;
+        case FileFault::not_regular: out.error = "the script is not a regular file"; break;
+        case FileFault::too_large: out.error = "the script is larger than 1 MiB"; break;
+        case FileFault::read: out.error = "cannot read the script: " + r.reason; break;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        out.error = "the script is not a regular file";
-    } else if (st.st_size > kMaxScriptBytes) {
-        out.error = "the script is larger than 1 MiB";
-    } else {
-        // Read to the end, but no further than the cap, should the file grow meanwhile.
-        char buf[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                out.error = std::string("cannot read the script: ") + std::strerror(errno);
-                break;
-            }
-            if (n == 0) break;
-            out.text.append(buf, static_cast<std::size_t>(n));
-            if (static_cast<long long>(out.text.size()) > kMaxScriptBytes) {
-                out.error = "the script is larger than 1 MiB";
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (!out.ok()) out.text.clear();
     return out;
 }
 
