@@ -5,7 +5,6 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/neighbours.h"
-#include "core/save.h"
 #include "engine/gml.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
@@ -141,10 +140,8 @@ void obj_farm_gold::pointer_released(int /*touch*/) { credit(); }
 
 void obj_farm_gold::room_end() {
     if (!alive()) return;
-    global.farm_gold_temp += point;
+    global.farm_gold_temp += point;  // the hook's save after the room's end keeps it
     destroy();
-    // The room's hook may have saved already in this room end; the credit must reach the file.
-    if (room().first<global_farm_object>()) scr_save();
 }
 
 void obj_farm_gold::credit() {

@@ -201,7 +201,10 @@ void global_farm_object::room_start() {
 void global_farm_object::room_end() {
     store_room_end_time();
     if (global.item_total[0] < kComboKeptFromItem0) global.combo = 0;
-    scr_save();
 }
+
+// Saved once every Room End has run, so what the room's own kinds credit as it ends
+// (rewards left lying, the item ranking) reaches the file.
+void global_farm_object::after_room_end() { scr_save(); }
 
 }  // namespace zembo

@@ -20,6 +20,7 @@ public:
     void step() override;
     void room_start() override;
     void room_end() override;
+    void after_room_end() override;
 };
 
 // From this total of artifact 0 the room end keeps global.combo.

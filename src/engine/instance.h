@@ -79,6 +79,8 @@ public:
     virtual void draw_gui(Canvas& /*c*/) {}
     virtual void room_start() {}
     virtual void room_end() {}
+    // After every instance's Room End: what must see all that the room's end changed.
+    virtual void after_room_end() {}
     virtual void user_event(int /*n*/, Instance* /*other*/) {}
     virtual void path_end() {}
     virtual void async(const AsyncEvent& /*e*/) {}

@@ -81,6 +81,8 @@ void Runtime::leave() {
     for (Instance* p : snapshot_)
         if (p->active()) p->room_end();
     for (Instance* p : snapshot_)
+        if (p->active() && p->alive()) p->after_room_end();
+    for (Instance* p : snapshot_)
         if (p->alive() && !p->persistent) p->destroy();
     --depth_;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/global.h"
-#include "core/global_farm_object.h"
-#include "core/save.h"
 #include "engine/sound.h"
 #include "world/ground_blocks.h"
 #include "world/pickups.h"
@@ -59,10 +57,8 @@ void tap_pickup::touched(int touch) {
 
 void tap_pickup::room_end() {
     if (!alive()) return;
-    credit();
+    credit();  // the hook's save after the room's end keeps it
     destroy();
-    // The room's hook may have saved already in this room end; the credit must reach the file.
-    if (room().first<global_farm_object>()) scr_save();
 }
 
 void tap_reward::show_collect(Room& r) {

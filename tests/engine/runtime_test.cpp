@@ -118,6 +118,15 @@ public:
     void end_step() override { ++end_steps; }
 };
 
+// Logs its Room End and what follows it, by name.
+struct t_ender : Instance {
+    ZEMBO_KIND(t_ender, Instance)
+public:
+    std::string name;
+    void room_end() override { g_log.push_back(name + " end"); }
+    void after_room_end() override { g_log.push_back(name + " after"); }
+};
+
 const RoomEntry r1([] {
     RoomDef d;
     d.name = "T_ROOM_A";
@@ -333,6 +342,17 @@ TEST_F(RuntimeTest, BackgroundsScrollByTheirSpeed) {
     rt.frame();
     rt.frame();
     EXPECT_NEAR(rt.room().backgrounds[0].x, -8, 1e-9);
+}
+
+TEST_F(RuntimeTest, AfterRoomEndFollowsEveryRoomEnd) {
+    rt.start("T_ROOM_B");
+    for (const char* n : {"first", "second"}) rt.room().create<t_ender>(0, 0)->name = n;
+    g_log.clear();
+    rt.room_goto("T_ROOM_A");
+    rt.frame();
+    const std::vector<std::string> want = {"first end", "second end", "first after", "second after"};
+    ASSERT_GE(g_log.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(g_log.begin(), g_log.begin() + 4), want);
 }
 
 TEST(NumberRules, RandomRoundingDivisionText) {
