@@ -141,7 +141,7 @@ RoomDef item_room() {
     d.views_enabled = true;
     d.views[0].visible = true;
 
-    // The controller ends before the hook, so the ranking it writes is in the hook's save.
+    // The hook saves after every Room End, so the ranking the controller keeps at its end is saved.
     d.place<ITEM_ROOM_CONTROL>(0, 0);
     d.place<global_farm_object>(0, 0);
     place_resource_bar(d);
