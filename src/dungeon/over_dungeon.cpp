@@ -1,0 +1,40 @@
+#include <string>
+
+#include "dungeon/dungeon_run.h"
+
+namespace zembo {
+
+namespace {
+
+bool in_dungeon_table(const std::string& room) {
+    return room == "DUNGEON" || room == "DUNGEON02" || room == "DUNGEON03";
+}
+
+const OVER_DUNGEON* table_of(const Room& r) {
+    const OVER_DUNGEON* t = r.first<OVER_DUNGEON>();
+    return t && t->in_table ? t : nullptr;
+}
+
+}  // namespace
+
+void OVER_DUNGEON::create() { in_table = in_dungeon_table(room().name()); }
+
+dungeon_run_control* OVER_DUNGEON::control() const {
+    return in_table ? room().first<dungeon_run_control>() : nullptr;
+}
+
+dungeon_screen_base* OVER_DUNGEON::screen() const {
+    return in_table ? room().first<dungeon_screen_base>() : nullptr;
+}
+
+dungeon_run_control* over_dungeon_control(const Room& r) {
+    const OVER_DUNGEON* t = table_of(r);
+    return t ? t->control() : nullptr;
+}
+
+dungeon_screen_base* over_dungeon_screen(const Room& r) {
+    const OVER_DUNGEON* t = table_of(r);
+    return t ? t->screen() : nullptr;
+}
+
+}  // namespace zembo
