@@ -1,6 +1,7 @@
 #include <string>
 
 #include "dungeon/dungeon_run.h"
+#include "hero/obj_stickman.h"
 
 namespace zembo {
 
@@ -14,6 +15,15 @@ const OVER_DUNGEON* table_of(const Room& r) {
     const OVER_DUNGEON* t = r.first<OVER_DUNGEON>();
     return t && t->in_table ? t : nullptr;
 }
+
+// The hero walks to the walls only in the boss phase, which he reads through the table.
+const bool kLinked = [] {
+    hero_neighbours().dungeon_phase = [](const Room& r) {
+        const dungeon_run_control* c = over_dungeon_control(r);
+        return c ? c->phase_number : 0.0;
+    };
+    return true;
+}();
 
 }  // namespace
 
