@@ -38,10 +38,6 @@ RoomDef combat_room(const char* name, const char* title_ko, const char* title_en
 }
 
 const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
-// The three dungeon runs the dungeon lobby enters.
-const RoomEntry s_dungeon([] { return combat_room("DUNGEON", "아두치의 숲", "ADUCHI's forest"); });
-const RoomEntry s_dungeon02([] { return combat_room("DUNGEON02", "자이언트 골렘", "Golem grave"); });
-const RoomEntry s_dungeon03([] { return combat_room("DUNGEON03", "서아벨 해안", "Jurassic coast"); });
 
 }  // namespace
 

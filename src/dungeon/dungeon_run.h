@@ -7,10 +7,15 @@
 #include "core/global.h"
 #include "engine/instance.h"
 #include "engine/room.h"
+#include "world/ground_blocks.h"
 
 namespace zembo {
 
 inline constexpr double kBonusRunPhase = 100;  // global.dungeon_phase of the free bonus run
+
+// The top of the dungeon rooms' ground block, the stage's: the hero, the enemies, the
+// drops and the bosses (created at y 370 or 395 and falling) come to stand on it.
+inline constexpr double kDungeonGroundTop = kGroundTop;
 
 // The fields of a dungeon run controller that enemies, bosses and screens read and
 // write. The four controllers are children of this kind.
