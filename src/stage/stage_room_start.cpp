@@ -1,7 +1,5 @@
 #include "stage/stage_room_start.h"
 
-#include <vector>
-
 #include "core/obj_lobby_stickman.h"
 #include "economy/skill_table.h"
 #include "engine/gml.h"
@@ -27,17 +25,9 @@ void clear_messages(Room& r) {
     r.destroy_all<ui_ani_control>();
 }
 
-std::vector<const char*> existing_bonus_rooms() {
-    std::vector<const char*> rooms;
-    for (const char* name : kBonusRooms)
-        if (find_room(name)) rooms.push_back(name);
-    return rooms;
-}
-
 void bonus_run_draw(main_ui_control& c) {
     if (global.stage_number <= 1) return;
-    // Without a dungeon room to enter, a winning draw counts as a losing one.
-    if (rng().irandom(kBonusRunDraw) >= kBonusRunBelow || !bonus_run_possible()) return;
+    if (rng().irandom(kBonusRunDraw) >= kBonusRunBelow) return;
     Room& r = c.room();
     const double cx = r.width / 2.0, cy = r.height / 2.0;
     auto* notice = r.create<obj_ui_text>(cx, cy);
@@ -65,14 +55,10 @@ void review_egg(Room& r) {
 
 }  // namespace
 
-bool bonus_run_possible() { return !existing_bonus_rooms().empty(); }
-
 void bonus_run_jump() {
-    const std::vector<const char*> rooms = existing_bonus_rooms();
-    if (rooms.empty()) return;
     global.dungeon_phase = kBonusDungeonPhase;
-    const auto pick = rng().irandom(static_cast<long long>(rooms.size()) - 1);
-    runtime().room_goto(rooms[static_cast<std::size_t>(pick)]);
+    const auto pick = rng().irandom(static_cast<long long>(kBonusRooms.size()) - 1);
+    runtime().room_goto(kBonusRooms[static_cast<std::size_t>(pick)]);
 }
 
 bool skill_hint_holds(const SkillHint& h) { return skill_own_level(h.skill) < 1 && skill_learn_conditions_hold(h.skill); }

@@ -24,8 +24,6 @@ inline constexpr std::array<const char*, 3> kBonusRooms{"DUNGEON", "DUNGEON02", 
 inline constexpr const char* kBonusNoticeKo = "공간에 틈이 벌어지기 시작합니다.#보너스 던전이 곧 시작 됩니다.";
 inline constexpr const char* kBonusNoticeEn = "Bonus DUNGEON";
 
-// Whether any of the dungeon rooms exists to run the bonus in.
-bool bonus_run_possible();
 // The bonus-run timer ran out: dungeon phase 100 and one of the dungeon rooms, at random.
 void bonus_run_jump();
 
