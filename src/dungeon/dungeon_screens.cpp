@@ -208,6 +208,9 @@ void obj_dungeon_potion::outside_room() { settle(); }
 
 void obj_dungeon_potion::floor_touch() {
     if (bounce < 0) {
+        // The floor is solid: the potion is back where it was before it sank in, so
+        // each touch is one bounce.
+        y = yprevious;
         vspeed = bounce;
         bounce += 2;
     }
