@@ -12,7 +12,9 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_run_fixture.h"
 #include "engine/gml.h"
+#include "dungeon/dungeon_rooms.h"
 #include "hero/obj_pet01.h"
+#include "hero/skill_buttons.h"
 #include "ui/ui_button.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_bubbles.h"
@@ -103,6 +105,32 @@ TEST_F(DungeonRun, SetUpByDungeon) {
         EXPECT_EQ(over_dungeon_control(room()) != nullptr, c.in_table);
         EXPECT_EQ(run().get_alarm(dungeon_room_control::kFlyingGapAlarm), -1);
         EXPECT_EQ(room().count<obj_fadeout>(), 1);
+    }
+}
+
+TEST_F(DungeonRun, TheSkillSlotBackdropsStandLeftOfTheirButtonsByLayout) {
+    struct Case {
+        double control, y;
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {0, 630, {198, 324, 456, 584, 712, 840, 968}},
+        {1, 632, {384, 512, 640, 768, 896, 1024, 1152}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        global.control = c.control;
+        enter_run("DUNGEON02", 1);
+        std::vector<double> xs;
+        room().each<obj_dungeon_skill_slot>([&](obj_dungeon_skill_slot& s) {
+            xs.push_back(s.x);
+            EXPECT_EQ(s.y, c.y);
+            EXPECT_EQ(s.depth, 1000);
+        });
+        EXPECT_EQ(xs, c.xs);
+        std::vector<double> buttons;
+        room().each<skill_button>([&](skill_button& b) { buttons.push_back(b.x - 56); });
+        EXPECT_EQ(buttons, c.xs);
     }
 }
 
