@@ -204,7 +204,7 @@ void dungeon_room_control::spawn() {
         if (t.pick == SpawnPick::either && rng().irandom(1) == 1) kind = ground_enemy[1];
         if (t.pick == SpawnPick::mostly_second && rng().irandom(100) < 65) kind = ground_enemy[1];
         spawn_one(kind);
-    } else if (t.flyers_after_boss && dungeon_boss == 1 && monster_number <= kDungeonBossFloor) {
+    } else if (t.flyers_after_boss && dungeon_boss == 1 && monster_number <= kCoastFlyerCap) {
         spawn_one(ground_enemy[1]);
     }
 }

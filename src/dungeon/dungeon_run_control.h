@@ -74,7 +74,7 @@ struct DungeonRunRow {
     bool short_ticket_sound_twice;
 };
 
-inline constexpr double kDungeonBossFloor = 3;  // the boss cap: monster_number at most this
+inline constexpr double kCoastFlyerCap = 3;  // after the boss call the coast spawns flyers while monster_number is at most this
 
 extern const DungeonRunRow kForestRun, kGolemRun, kCoastRun, kUnenteredRun;
 
