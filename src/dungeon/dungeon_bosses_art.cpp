@@ -407,7 +407,7 @@ void draw_magma(Canvas& c, double w, double h) {
     c.set_alpha(1);
     c.circle_colour(w / 2, h / 2, w * 0.32, make_colour_rgb(255, 250, 160), make_colour_rgb(240, 70, 0), false);
     c.set_colour(make_colour_rgb(60, 20, 10));
-    c.circle(w * 0.4, h * 0.6, 4, false);
+    for (int i = 0; i < 5; ++i) c.circle(w * (0.3 + 0.1 * i), h * (0.62 - 0.05 * (i & 1)), 3 + (i % 3), false);
 }
 
 // Centred on its position; `yorigin` below the top when given.
@@ -436,11 +436,13 @@ const bool registered = [] {
         register_act(art, l.dizzy, Act::dizzy, 4);
         if (std::string(l.jump) != l.idle) register_act(art, l.jump, Act::jump, 2);
     }
-    register_bullet(dungeon_boss_art::kAduchi.bullet, 110, 70, draw_green_burst, true);
-    register_bullet(dungeon_boss_art::kGolem.bullet, 80, 80, draw_boulder, true);
+    // The shots fly above the ground line, so they are big enough to reach a hero
+    // standing on it when they fly level.
+    register_bullet(dungeon_boss_art::kAduchi.bullet, 150, 120, draw_green_burst, true);
+    register_bullet(dungeon_boss_art::kGolem.bullet, 100, 100, draw_boulder, true);
     // The wave runs along the ground: from where it is made down to the ground line.
     register_bullet(dungeon_boss_art::kGolem.bullet2, 120, 165, draw_wave, true, 0);
-    register_bullet(dungeon_boss_art::kRex.bullet, 80, 80, draw_magma, false);
+    register_bullet(dungeon_boss_art::kRex.bullet, 150, 150, draw_magma, false);
     return true;
 }();
 

@@ -83,6 +83,7 @@ protected:
         return r;
     }
     Room& room() { return f_->room(); }
+    Runtime& rt() { return f_->rt; }
     obj_stickman& hero() { return *hero_; }
     void frames(int n) { f_->frames(n); }
     std::string status() { return room().first<obj_ui_text>()->point.str(); }
