@@ -113,15 +113,14 @@ protected:
         for (int i = 0; i < 600 && b.damage_bolean == 0; ++i) frames(1);
         ASSERT_EQ(b.damage_bolean, 1) << "no stun after the entry dash";
     }
-    // Makes the boss ready for its next choice and frames until it stands in a pause
-    // after a shot (boss 01 always finds one within a few choices).
+    // Frames until the boss has just fired a shot and stands in the pause after it.
     bool bring_to_pause(dungeon_boss& b, int max_frames = 3000) {
         for (int i = 0; i < max_frames; ++i) {
+            const int before = b.get_alarm(dungeon_boss::kReadyAlarm);
             frames(1);
-            if (b.dash == 0 && b.damage_bolean == 0 && b.attack_bolean == 0 &&
-                b.sprite_index == (b.faces_right() ? b.idle_mirror : b.idle_image) &&
-                b.get_alarm(dungeon_boss::kReadyAlarm) > 0)
-                return true;
+            // The pause is set where no alarm ran (a landing's or a stun's count-down
+            // passes the same value).
+            if (before < 0 && b.get_alarm(dungeon_boss::kReadyAlarm) == 150 && b.damage_bolean == 0) return true;
         }
         return false;
     }

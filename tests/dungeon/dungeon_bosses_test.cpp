@@ -565,3 +565,72 @@ TEST_F(DungeonBossTest, GoldIsDrawnWithTheStageShareAndTheBonusRunPaysOnlyItsSta
 
 }  // namespace
 }  // namespace zembo::test
+
+namespace zembo::test {
+namespace {
+
+TEST_F(DungeonBossTest, AfterAFailureAduchiStartsNoStunWhileTheOthersFightOn) {
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        enter();
+        hero_away();
+        dungeon_boss& b = make_boss(n, 1280, 395);
+        global.game_failed = 1;
+        for (int i = 0; i < 300 && b.hspeed != 0; ++i) frames(1);
+        ASSERT_EQ(b.hspeed, 0) << "the entry dash reached the wall";
+        frames(1);
+        EXPECT_TRUE(b.sprite_index == b.dizy_image);
+        EXPECT_EQ(b.damage_bolean, n == 1 ? 0 : 1);
+        EXPECT_EQ(status(), n == 1 ? "0" : row_of(n).stun_en);  // the line as the room left it
+        // Nor can any of them die now.
+        b.enemy_health = 0;
+        hero().player_health = 0;
+        frames(1);
+        EXPECT_EQ(global.game_clear, 0);
+        EXPECT_EQ(room().count<dungeon_boss>(), 1);
+        global.game_failed = 0;
+    }
+}
+
+TEST_F(DungeonBossTest, ARoomWithoutAStatusLineHearsNothingAndTheFightGoesOn) {
+    enter();
+    hero_away();
+    room().destroy_all<obj_ui_text>();
+    dungeon_boss& b = make_boss(2, 1280, 395);
+    finish_entry(b);
+    EXPECT_TRUE(bring_to_pause(b));
+}
+
+}  // namespace
+}  // namespace zembo::test
+
+namespace zembo::test {
+namespace {
+
+TEST_F(DungeonBossTest, TheStatusLineSpeaksThePlayersLanguage) {
+    struct Case {
+        int boss;
+        const char* language;
+        std::string stun, shot;
+    };
+    const Case cases[] = {
+        {1, "ko", "아두치가 정신을 잃었습니다.", "아두치 버스트 샷"},
+        {2, "ko", "자이언트 골렘이 정신을 잃었습니다.", "골렘 내려치기"},
+        {3, "ko", "티라노가 정신을 잃었습니다.", "용암 토하기"},
+        {3, "en", "Tyrannosaurus was stunned.", "Magma Flushing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.boss << " " << c.language);
+        global.language = c.language;
+        enter();
+        hero_away();
+        dungeon_boss& b = make_boss(c.boss, 1280, 395);
+        finish_entry(b);
+        EXPECT_EQ(status(), c.stun);
+        ASSERT_TRUE(bring_to_pause(b));
+        EXPECT_EQ(status(), c.shot);
+    }
+}
+
+}  // namespace
+}  // namespace zembo::test
