@@ -29,26 +29,10 @@ namespace {
 
 constexpr int kFightFrames = 60 * 60;
 constexpr int kCastEvery = 120;
+// An unregistered name: a blank room, given the dungeons' ground and status line.
 constexpr const char* kArena = "BENCH_DUNGEON_BOSS_ARENA";
 
-void register_arena() {
-    static const bool once = [] {
-        RoomDef d;
-        d.name = kArena;
-        d.speed = 60;
-        d.place<obj_block_ground>(kGroundLeft, kGroundTop,
-                                  [](obj_block_ground& b) { b.span(kGroundLeft, kGroundTop, kGroundRight, 720); });
-        d.place<obj_block_floor>(kGroundLeft, kGroundTop,
-                                 [](obj_block_floor& b) { b.span(kGroundLeft, kGroundTop, kGroundRight, 720); });
-        d.place<obj_ui_text>(640, 200);
-        register_room(d);
-        return true;
-    }();
-    (void)once;
-}
-
 void fight(benchmark::State& state, int boss) {
-    register_arena();
     bench::BenchDevice device;
     NullCanvas canvas;
     bench::FrameTimes times;
@@ -65,6 +49,10 @@ void fight(benchmark::State& state, int boss) {
         rng().set_seed(106 + static_cast<std::uint64_t>(boss));
         times.start(rt, kArena);
         Room& r = rt.room();
+        r.speed = 60;
+        r.create<obj_block_ground>(0, 0)->span(kGroundLeft, kGroundTop, kGroundRight, r.height);
+        r.create<obj_block_floor>(0, 0)->span(kGroundLeft, kGroundTop, kGroundRight, r.height);
+        r.create<obj_ui_text>(640, 200);
         auto* h = r.create<obj_stickman>(640, 360);
         r.create<obj_pet01>(600, 360);
         create_dungeon_boss(r, boss, boss == 3 ? 0 : 1280, boss == 1 ? 370 : 395);

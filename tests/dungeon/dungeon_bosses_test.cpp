@@ -563,11 +563,6 @@ TEST_F(DungeonBossTest, GoldIsDrawnWithTheStageShareAndTheBonusRunPaysOnlyItsSta
     }
 }
 
-}  // namespace
-}  // namespace zembo::test
-
-namespace zembo::test {
-namespace {
 
 TEST_F(DungeonBossTest, AfterAFailureAduchiStartsNoStunWhileTheOthersFightOn) {
     for (int n = 1; n <= 3; ++n) {
@@ -601,11 +596,6 @@ TEST_F(DungeonBossTest, ARoomWithoutAStatusLineHearsNothingAndTheFightGoesOn) {
     EXPECT_TRUE(bring_to_pause(b));
 }
 
-}  // namespace
-}  // namespace zembo::test
-
-namespace zembo::test {
-namespace {
 
 TEST_F(DungeonBossTest, TheStatusLineSpeaksThePlayersLanguage) {
     struct Case {
