@@ -135,6 +135,49 @@ TEST_F(DungeonBossTest, AWallStunIsProofAgainstProjectilesWhileAShotStunnedAduch
     EXPECT_DOUBLE_EQ(b.enemy_health, health - 800);
 }
 
+TEST_F(DungeonBossTest, AStunnedBossLosesTheDeductionAndTheStrikeAndItsStunIsNotLengthened) {
+    enter();
+    dungeon_boss& b = make_boss(1, 1280, 370);
+    hero_away();
+    finish_entry(b);
+    frames(10);
+    const int stun_left = b.get_alarm(dungeon_boss::kReadyAlarm);
+    // He stands on its right, facing it.
+    hero_at(b.bbox().right - 10);
+    hero().stickman_direction = 0;
+    hero().lucky = 0;
+    hero().attack_bolean = 1;
+    const double health = b.enemy_health, damage = hero().player_damage;
+    frames(1);
+    EXPECT_DOUBLE_EQ(b.enemy_health, health - 2 * damage);
+    EXPECT_TRUE(b.sprite_index == b.hit_mirror);  // turned toward him
+    EXPECT_EQ(b.collision_bolean, 0);
+    for (int i = 0; i < 40 && b.sprite_index == b.hit_mirror; ++i) frames(1);
+    EXPECT_TRUE(b.sprite_index == b.dizy_mirror);
+    EXPECT_EQ(b.damage_bolean, 1);
+    EXPECT_LT(b.get_alarm(dungeon_boss::kReadyAlarm), stun_left);
+}
+
+TEST_F(DungeonBossTest, AProjectileCancelsAduchisShotAndStunsHim) {
+    enter();
+    hero_away();
+    dungeon_boss& b = make_boss(1, 1280, 370);
+    finish_entry(b);
+    for (int i = 0; i < 3000 && b.sprite_index != b.shot_mirror; ++i) frames(1);
+    ASSERT_TRUE(b.sprite_index == b.shot_mirror);
+    frames(5);
+    ASSERT_EQ(b.skill_damage, 1);
+    shoot_at(b, 10).bullet_damage = 10;
+    frames(1);
+    room().destroy_all<test_projectile>();
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        ASSERT_EQ(room().count<bullet_dungeon_boss01>(), 0) << "the shot still went off";
+    }
+    EXPECT_EQ(b.damage_bolean, 1);
+    EXPECT_TRUE(b.sprite_index == b.dizy_mirror);
+}
+
 TEST_F(DungeonBossTest, GolemAndTyrannosaurusTakeProjectilesWithoutAStunAndOnlyOncePerSeventyFrames) {
     for (int n = 2; n <= 3; ++n) {
         SCOPED_TRACE(n);
