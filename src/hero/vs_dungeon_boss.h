@@ -8,7 +8,7 @@
 // while it is not stunned, the melee deduction while it is, and a projectile's hit.
 //
 // Also here: the fading after-image that the bosses' shots, the magic sword and the
-// pet's shot leave behind, and the bosses' shot sprites that the pet's shot shares.
+// pet's shot leave behind, and the pet's shot sprites (the bosses draw their own).
 #pragma once
 
 #include "hero/skill_effects.h"
@@ -37,7 +37,7 @@ public:
     bullet_dungeon_boss_after01() : fading_image(0.05) {}
 };
 
-// The bosses' shot, flying left and flying right.
+// The pet's shot, flying left and flying right.
 inline constexpr const char* kBossBulletSprite = "spr_bullet_dungeon_boss01";
 inline constexpr const char* kBossBulletMirrorSprite = "spr_bullet_dungeon_boss01_mirror";
 

@@ -31,6 +31,7 @@ public:
     double enemy_attack = 0;        // the touch's and the shots' damage
     double damage_bolean = 0;       // 1 while stunned: open to the hero's melee, harmless
     double collision_bolean = 1;    // 1 = the next touch of the hero may act
+    double attack_bolean = 1;       // 1 = ready to choose its next attack
     double dash = 0;                // 1 during a dash (and the stun after it): projectiles do nothing
     double boss_direction = 0;      // facing: 0 right, 1 left
     double skill_damage = 1;        // 1 = a projectile may hurt it
