@@ -120,7 +120,7 @@ void draw_sea_ray(Canvas& c, double w, double h, const Pose& p) {
     c.set_colour(edge);
     c.triangle(w * 0.18, cy, w * 0.46, 2 + flap, w * 0.66, cy, true);
     c.triangle(w * 0.18, cy, w * 0.46, h - 2 - flap, w * 0.66, cy, true);
-    outlined_ellipse(c, w * 0.08, cy - 12, w * 0.70, cy + 12, make_colour_rgb(160, 130, 230), edge);
+    outlined_ellipse(c, w * 0.06, cy - 16, w * 0.72, cy + 16, make_colour_rgb(160, 130, 230), edge);
     c.set_colour(make_colour_rgb(230, 220, 255));
     c.circle(w * 0.44, cy - 2, 2, false);
     c.circle(w * 0.52, cy + 3, 2, false);
@@ -188,8 +188,8 @@ constexpr monster_art::Family kCrabFamily{
 };
 // The ray: its wings beat; knocked, it spins about its middle with no shadow.
 constexpr monster_art::Family kRayFamily{
-    {{{0, -2, 0, 2}}, {{0, 0, 0, 0}},  {{0, 10, 18, 10}}},
-    {{{0, 0, 0, 0}},  {{0, 0, 0, 0}},  {{18, 0, 18, 0}}},
+    {{{0, -2, 0, 2}}, {{0, 0, 0, 0}},  {{0, 4, 8, 4}}},
+    {{{0, 0, 0, 0}},  {{0, 0, 0, 0}},  {{8, 0, 8, 0}}},
     {0, 0, 0, 0},
     {0.5, 20, -20, make_colour_rgb(255, 160, 200), {3, 60, 0.3, 0.2, 8, 3, 0.9}},
 };

@@ -58,6 +58,7 @@ protected:
     }
 
     Room& room() { return f_.room(); }
+    Runtime& rt() { return f_.rt; }
     obj_stickman& hero() { return *hero_; }
     dungeon_run_control& control() { return *room().first<dungeon_run_control>(); }
     dungeon_screen_base& screen() { return *room().first<dungeon_screen_base>(); }
