@@ -46,15 +46,7 @@ void obj_dungeon_enemy04::create() {
     centred_ = true;
     move_bolean = 1;
     dash = 1;
-    sprite_index = idle_image;
-    measure_sprite();
-    read_table();
-    take_stats(kDungeonEnemyBase);
-    image_speed = 0.2;
-    hspeed = 0;
-    vspeed = 0;
-    gravity = kGravity;
-    gravity_direction = kPullDown;
+    begin(kDungeonEnemyBase, kGravity);
 }
 
 void obj_dungeon_enemy04::alarm(int n) {
@@ -172,16 +164,8 @@ void obj_dungeon_enemy05::create() {
     family = MonsterFamily::flier;
     lowers_time_ = true;
     centred_ = true;
-    sprite_index = idle_image;
-    measure_sprite();
-    read_table();
-    take_stats(kDungeonFlowerBase);
     attack_bolean = 1;
-    image_speed = 0.2;
-    hspeed = 0;
-    vspeed = 0;
-    gravity = kGravity;
-    gravity_direction = kPullDown;
+    begin(kDungeonFlowerBase, kGravity);
 }
 
 void obj_dungeon_enemy05::alarm(int n) {

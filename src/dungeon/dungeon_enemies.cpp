@@ -81,6 +81,18 @@ void dungeon_enemy::take_stats(DungeonStatBase base) {
     enemy_attack = s.attack;
 }
 
+void dungeon_enemy::begin(DungeonStatBase base, double fall) {
+    sprite_index = idle_image;
+    measure_sprite();
+    read_table();
+    take_stats(base);
+    image_speed = 0.2;
+    hspeed = 0;
+    vspeed = 0;
+    gravity = fall;
+    gravity_direction = 270;
+}
+
 void dungeon_enemy::count_gone() {
     if (dungeon_run_control* c = control()) {
         c->monster_number -= 1;
@@ -168,15 +180,9 @@ void dungeon_ground_enemy::create() {
     skill_rearm_frames = 50;
     lowers_time_ = walker_;
     move_direction = 1;
-    sprite_index = idle_image;
-    measure_sprite();
-    read_table();
-    take_stats(kDungeonEnemyBase);
-    image_speed = 0.2;
+    begin(kDungeonEnemyBase, 0.4);
     hspeed = -3;
     vspeed = -3;
-    gravity = 0.4;
-    gravity_direction = 270;
 }
 
 void dungeon_ground_enemy::step() {

@@ -73,6 +73,9 @@ public:
     void read_table();
     // DUNGEON_LEVEL, then the stat rule with the kind's constants.
     void take_stats(DungeonStatBase base);
+    // What every kind's creation ends with: the idle look measured, the table read, the
+    // stats taken, animating at 0.2, and at rest under a downward `fall`.
+    void begin(DungeonStatBase base, double fall);
     // Death: the counts, the drops of `row`, the explosion, removal.
     void die(const DungeonDropRow& row);
     // Gone without drops (far removal, an after-image): the controller's counts only.

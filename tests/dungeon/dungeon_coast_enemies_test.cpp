@@ -108,18 +108,14 @@ TEST_F(CoastEnemyTest, FlyerChargeEndsOnTouchingTheHero) {
 
 TEST_F(CoastEnemyTest, AnAfterImageRemovesAFlyerWithoutDropsOrKillCount) {
     auto* counter = room().create<ui_monster>(0, 0);
-    control().monster_number = 4;
-    control().monster_number_temp = 3;
-    control().time_01 = 12;
+    set_counts(4, 3, 12);
     auto& f = make<obj_dungeon_enemy04>(DungeonEnemy::flyer, 300, 150);
     auto* a = room().create<bullet_dungeon_boss_after01>(f.x, f.y);
     a->copy_look(f);
     const int explosions = room().count<obj_explo>();
     frames(1);
     EXPECT_FALSE(lives(f));
-    EXPECT_EQ(control().monster_number, 3);
-    EXPECT_EQ(control().monster_number_temp, 4);
-    EXPECT_EQ(control().time_01, 12);
+    expect_counts(3, 4, 12);
     EXPECT_EQ(counter->uiSetScore, -1);
     EXPECT_EQ(room().count<obj_explo>(), explosions + 1);
     EXPECT_EQ(drops(), 0);
@@ -225,9 +221,7 @@ TEST_F(CoastEnemyTest, FlowerStrikesOnlyWithinReach) {
 }
 
 TEST_F(CoastEnemyTest, AProjectileRemovesAFlowerWithNoCountsAndNoDamage) {
-    control().monster_number = 4;
-    control().monster_number_temp = 3;
-    control().time_01 = 12;
+    set_counts(4, 3, 12);
     auto& fl = make<obj_dungeon_enemy05>(DungeonEnemy::flower, 300, 300);
     fl.gravity = 0;
     auto* b = room().create<obj_bullet_parent>(fl.x, fl.y);
@@ -236,9 +230,7 @@ TEST_F(CoastEnemyTest, AProjectileRemovesAFlowerWithNoCountsAndNoDamage) {
     const int explosions = room().count<obj_explo>();
     frames(1);
     EXPECT_FALSE(lives(fl));
-    EXPECT_EQ(control().monster_number, 4);
-    EXPECT_EQ(control().monster_number_temp, 3);
-    EXPECT_EQ(control().time_01, 12);
+    expect_counts(4, 3, 12);
     EXPECT_EQ(room().count<obj_explo>(), explosions + 1);
     EXPECT_EQ(room().count<obj_damage_text>(), 0);
     EXPECT_EQ(drops(), 0);

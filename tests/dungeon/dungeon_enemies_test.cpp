@@ -294,9 +294,7 @@ TEST_F(DungeonEnemyTest, DeathCountsOnceAndTheCoastKillsOnlyByItsOwnKinds) {
     auto* counter = room().create<ui_monster>(0, 0);
     for (const KindName& k : kAllKinds) {
         SCOPED_TRACE(k.name);
-        control().monster_number = 5;
-        control().monster_number_temp = 2;
-        control().time_01 = 10;
+        set_counts(5, 2, 10);
         counter->uiSetScore = -1;
         dungeon_enemy& m = make_any(k.kind, 300, 300);
         m.enemy_health = 0;
@@ -370,16 +368,12 @@ TEST_F(DungeonEnemyTest, DropsAreDrawnAtTheirExactChances) {
 TEST_F(DungeonEnemyTest, FarRemovalCountsWithoutDropsOrKills) {
     auto* counter = room().create<ui_monster>(0, 0);
     for (DungeonEnemy k : {DungeonEnemy::hopper, DungeonEnemy::hopper2, DungeonEnemy::walker}) {
-        control().monster_number = 5;
-        control().monster_number_temp = 0;
-        control().time_01 = 10;
+        set_counts(5, 0, 10);
         dungeon_enemy& m = make_any(k, -700, 300);
         const int explosions = room().count<obj_explo>();
         frames(1);
         EXPECT_FALSE(lives(m));
-        EXPECT_EQ(control().monster_number, 4);
-        EXPECT_EQ(control().monster_number_temp, 1);
-        EXPECT_EQ(control().time_01, 10);
+        expect_counts(4, 1, 10);
         EXPECT_EQ(counter->uiSetScore, -1);
         EXPECT_EQ(room().count<obj_explo>(), explosions);
         EXPECT_EQ(room().count<bouncing_drop>(), 0);

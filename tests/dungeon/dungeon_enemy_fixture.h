@@ -63,6 +63,17 @@ protected:
     dungeon_run_control& control() { return *room().first<dungeon_run_control>(); }
     dungeon_screen_base& screen() { return *room().first<dungeon_screen_base>(); }
     void frames(int n) { f_.frames(n); }
+    // The controller's enemies alive + 1, enemies gone, and the clock or kills left.
+    void set_counts(double alive, double gone, double time) {
+        control().monster_number = alive;
+        control().monster_number_temp = gone;
+        control().time_01 = time;
+    }
+    void expect_counts(double alive, double gone, double time) {
+        EXPECT_EQ(control().monster_number, alive);
+        EXPECT_EQ(control().monster_number_temp, gone);
+        EXPECT_EQ(control().time_01, time);
+    }
 
     template <typename T>
     T& make(DungeonEnemy kind, double x, double y) {
