@@ -76,5 +76,23 @@ TEST_F(DungeonEnemyShot, EveryKindLooksItsOwnIdleHitAndBiting) {
         }
 }
 
+TEST_F(DungeonEnemyShot, EnemiesInPlayAroundTheHero) {
+    global.screen_effect_bolean = 0;
+    hero().item07_defence = 100;  // he stands his ground for the picture
+    for (const KindName& k : kAllKinds) {
+        const int i = static_cast<int>(&k - kAllKinds);
+        make_any(k.kind, 150 + 230 * i, k.kind == DungeonEnemy::flyer ? 150 : 400);
+    }
+    make_any(DungeonEnemy::flyer, 1000, 120);
+    frames(90);
+    shoot("dungeon-enemies-play");
+    const Colour back = at(2, 2);
+    int shown = 0;
+    room().each<dungeon_enemy>([&](dungeon_enemy& m) {
+        if (painted(m.bbox(), back) > 15) ++shown;
+    });
+    EXPECT_GE(shown, 5);
+}
+
 }  // namespace
 }  // namespace zembo::test

@@ -11,6 +11,7 @@
 #include "ui/obj_ui_label.h"
 #include "ui/ui_counting.h"
 #include "world/explosions.h"
+#include "world/obj_dungeon_boss_parent.h"
 #include "world/pickups.h"
 
 namespace zembo::test {
@@ -422,6 +423,40 @@ TEST_F(DungeonEnemyTest, ProjectileHitRearmsAfterTheKindsDelay) {
         EXPECT_EQ(m.get_alarm(obj_enemy_parent::kSkillRearmAlarm), r.frames);
         EXPECT_TRUE(m.sprite_index == m.hit_image);
     }
+}
+
+TEST_F(DungeonEnemyTest, WalkerStandsOnTheGroundWhereHoppersHop) {
+    hero().x = 1200;
+    screen().move_bolean = 0;  // the hopper walks leftward unhindered
+    auto& w = make_any(DungeonEnemy::walker, 300, 500);
+    auto& h = make_any(DungeonEnemy::hopper, 700, 500);
+    double hopper_top = 1e9, walker_low = 1e9, walker_high = -1e9;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        if (i < 60) continue;
+        hopper_top = std::min(hopper_top, h.y);
+        walker_low = std::min(walker_low, w.y);
+        walker_high = std::max(walker_high, w.y);
+    }
+    EXPECT_EQ(w.gravity, 0);
+    EXPECT_EQ(w.vspeed, 0);
+    EXPECT_EQ(walker_low, walker_high) << "it stays on the ground";
+    EXPECT_LT(hopper_top, kEnemyGroundTop - h.sh - 20) << "it keeps hopping";
+}
+
+TEST_F(DungeonEnemyTest, RoomEndRemovesEveryEnemyWithoutDropsOrCounts) {
+    room().create<obj_dungeon_boss_parent>(1200, 50);
+    hero().attack_bolean = 0;
+    for (const KindName& k : kAllKinds) make_any(k.kind, 300, 300);
+    // A flower that has struck and still holds the hero's melee.
+    auto& fl = make<obj_dungeon_enemy05>(DungeonEnemy::flower, hero().x, hero().y);
+    fl.set_alarm(obj_dungeon_enemy05::kGiveBackAlarm, 50);
+    rt().room_goto(kAfterEnemyRoom);
+    frames(2);
+    ASSERT_EQ(room().name(), kAfterEnemyRoom);
+    EXPECT_EQ(room().count<dungeon_enemy>(), 0);
+    EXPECT_EQ(room().count<bouncing_drop>(), 0);
+    EXPECT_EQ(room().count<obj_explo>(), 0);
 }
 
 // ---------------------------------------------------------------- other rooms

@@ -23,6 +23,7 @@ namespace zembo::test {
 
 inline constexpr const char* kEnemyRoom = "TEST_DUNGEON_ENEMY_ROOM";
 inline constexpr double kEnemyGroundTop = 600;
+inline constexpr const char* kAfterEnemyRoom = "TEST_DUNGEON_ENEMY_NEXT_ROOM";
 
 inline void register_enemy_room() {
     RoomDef d;
@@ -37,6 +38,9 @@ inline void register_enemy_room() {
     // The table answers for this room as it does for the dungeon rooms.
     d.place<OVER_DUNGEON>(0, 0, [](OVER_DUNGEON& t) { t.in_table = true; });
     register_room(d);
+    RoomDef next;
+    next.name = kAfterEnemyRoom;
+    register_room(next);
 }
 
 class DungeonEnemyTest : public ::testing::Test {
