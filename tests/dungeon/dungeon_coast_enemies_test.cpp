@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dungeon_enemy_fixture.h"
+#include "hero/obj_pet01.h"
 #include "hero/skill_effects.h"
 #include "hero/vs_dungeon_boss.h"
 #include "ui/obj_ui_label.h"
@@ -119,6 +120,40 @@ TEST_F(CoastEnemyTest, AnAfterImageRemovesAFlyerWithoutDropsOrKillCount) {
     EXPECT_EQ(counter->uiSetScore, -1);
     EXPECT_EQ(room().count<obj_explo>(), explosions + 1);
     EXPECT_EQ(drops(), 0);
+}
+
+TEST_F(CoastEnemyTest, TheMagicSwordAndThePetsShotRemoveFlyersByTheirTrails) {
+    struct Trail {
+        const char* what;
+        obj_bullet_parent* (*make)(Room& r, double x, double y);
+    };
+    const Trail trails[] = {
+        {"magic sword", [](Room& r, double x, double y) -> obj_bullet_parent* {
+             return r.create<obj_stickman_skill07>(x, y);
+         }},
+        {"pet's shot", [](Room& r, double x, double y) -> obj_bullet_parent* {
+             auto* b = r.create<bullet_pet>(x, y);
+             b->set_sprite(kBossBulletMirrorSprite);
+             b->hspeed = 15;
+             b->bullet_penetration = 5;
+             b->bullet_damage = 30;
+             return b;
+         }},
+    };
+    hero().x = 800;  // near enough that the flyer does not charge
+    for (const Trail& t : trails) {
+        SCOPED_TRACE(t.what);
+        set_counts(4, 3, 12);
+        auto& f = make<obj_dungeon_enemy04>(DungeonEnemy::flyer, 500, 300);
+        f.gravity = 0;
+        t.make(room(), 300, f.y);
+        for (int i = 0; i < 60 && lives(f); ++i) frames(1);
+        EXPECT_FALSE(lives(f));
+        expect_counts(3, 4, 12);
+        EXPECT_EQ(drops(), 0);
+        room().destroy_all<obj_bullet_parent>();
+        frames(1);
+    }
 }
 
 TEST_F(CoastEnemyTest, FlyerDriftStaysInItsBandAndNeverHovers) {

@@ -118,6 +118,30 @@ TEST_F(DungeonEnemyTest, DefenceRollParriesWhenTheDrawIsAtMostTheDefence) {
     }
 }
 
+TEST_F(DungeonEnemyTest, DefenceRollBoundaryDrawByDraw) {
+    // Face-on the roll is the touch's only draw: replayed, it tells each outcome.
+    hero().stickman_direction = 1;
+    auto& m = make<obj_dungeon_enemy01>(DungeonEnemy::hopper, hero().x + 20, hero().y);
+    for (double defence : {0.0, 9.0, 50.0}) {
+        SCOPED_TRACE(defence);
+        hero().item07_defence = defence;
+        int wrong = 0, at_boundary = 0;
+        for (int seed = 1; seed <= 3000; ++seed) {
+            rng().set_seed(static_cast<std::uint64_t>(seed));
+            Random replay = rng();
+            const long long draw = replay.irandom(100);
+            m.damage_bolean = 1;
+            hero().player_health = 100;
+            m.touch_hero(hero());
+            const bool parried = hero().player_health == 100;
+            wrong += parried != (static_cast<double>(draw) <= defence);
+            at_boundary += static_cast<double>(draw) == defence;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(at_boundary, 0) << "the draws reach the boundary";
+    }
+}
+
 struct TouchCase {
     const char* what;
     double hero_faces;  // 1 right
