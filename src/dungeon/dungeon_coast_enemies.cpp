@@ -5,7 +5,7 @@
 
 #include "core/global.h"
 #include "dungeon/dungeon_enemies.h"
-#include "dungeon/dungeon_enemy_rules.h"
+#include "dungeon/dungeon_enemies_rules.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/particles.h"
