@@ -1,6 +1,8 @@
 // The dungeon runs as the player meets them: a run room entered straight (as the lobby,
 // AGAIN or a stage's bonus draw enter it), the run's controller, screen, hero and status
-// line, and the hero walked against a scroll edge.
+// line, and the hero walked against a scroll edge. The run's enemies and boss are made
+// as in play but held still (deactivated after every frame), so these tests see the
+// controller, the screen and the potions alone.
 #pragma once
 
 #include <string>
@@ -10,6 +12,8 @@
 #include "economy/economy_room_fixture.h"
 #include "engine/input.h"
 #include "hero/obj_stickman.h"
+#include "world/obj_dungeon_boss_parent.h"
+#include "world/obj_enemy_parent.h"
 #include "ui/ui_notices.h"
 
 namespace zembo::test {
@@ -21,6 +25,16 @@ protected:
         global.dungeon_phase = 0;
         global.skill_fireball = 1;  // no skill hints
         global.review = 0;
+    }
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            EconomyRoomTest::frames(1);
+            hold_monsters();
+        }
+    }
+    void hold_monsters() {
+        room().each<obj_enemy_parent>([&](obj_enemy_parent& e) { room().deactivate(e); });
+        room().each<obj_dungeon_boss_parent>([&](obj_dungeon_boss_parent& b) { room().deactivate(b); });
     }
     void enter_run(const std::string& name, int settle = 2) {
         start(name);

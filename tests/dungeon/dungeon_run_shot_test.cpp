@@ -54,16 +54,17 @@ TEST_F(DungeonRunShot, TheEndScreenShowsAgainAndExit) {
 }
 
 TEST_F(DungeonRunShot, TheBossCallTintsTheCoastsBackdropAndAPotionLiesOnTheSand) {
+    global.screen_effect_bolean = 0;  // the boss's shake would tilt the picture
     enter_run("DUNGEON03", 60);
-    const Colour sky_before = at(640, 250);
     shoot("coast-before");
+    const Colour sky_before = at(400, 200);
     room().create<obj_dungeon_potion>(300, 0);
     run().time_01 = 0;
     frames(3 * 60 + 200);
     ASSERT_EQ(run().dungeon_boss, 1);
     shoot("coast-boss");
     // The sky (layer 0) is greyed; the potion stands on the sand.
-    EXPECT_NE(at(640, 250), sky_before);
+    EXPECT_NE(at(400, 200), sky_before);
     EXPECT_NE(at(300, kDungeonGroundTop - 12), at(340, kDungeonGroundTop - 12));
 }
 
