@@ -1,4 +1,4 @@
-// Stand-ins for the combat rooms whose runs are not built yet (the wave room and the three
+// Stand-ins for the combat rooms whose runs are not built yet (the three
 // dungeon runs), so every way into them goes somewhere: each shows where the player is,
 // holds the per-room hook with the five resource counters (so the farm clock runs and the
 // room's end saves, as in the real rooms) and asks before taking him back to the lobby.
@@ -37,7 +37,6 @@ RoomDef combat_room(const char* name, const char* title_ko, const char* title_en
     return d;
 }
 
-const RoomEntry s_wave_room([] { return combat_room("WAVE_ROOM", "WAVE", "WAVE"); });
 // The three dungeon runs the dungeon lobby enters.
 const RoomEntry s_dungeon([] { return combat_room("DUNGEON", "아두치의 숲", "ADUCHI's forest"); });
 const RoomEntry s_dungeon02([] { return combat_room("DUNGEON02", "자이언트 골렘", "Golem grave"); });
