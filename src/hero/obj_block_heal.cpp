@@ -36,8 +36,15 @@ void draw_tree(Canvas& c, int, double w, double h) {
 const SpriteEntry s_tree{Sprite{kSprite, obj_block_heal::kWidth, obj_block_heal::kHeight, 0, 0, 1,
                                 BBox{8, 0, obj_block_heal::kWidth - 8.0, obj_block_heal::kCrownDepth}, draw_tree}};
 
-const int reg_touch =
-    collides<obj_stickman, obj_block_heal>([](obj_stickman& h, obj_block_heal&) { stickman_touch_heal_block(h); });
+// He lands on the crown from above: rising through it from below he jumps on. Landing,
+// his feet sink one pixel into the crown, so the touch, and with it the combo's loss,
+// goes on while he stands there.
+const int reg_touch = collides<obj_stickman, obj_block_heal>([](obj_stickman& h, obj_block_heal& b) {
+    if (h.vspeed < 0) return;
+    const bool was_on = h.contact_heal_block == 1;
+    stickman_touch_heal_block(h);
+    if (!was_on && h.contact_heal_block == 1) h.y -= h.bbox().bottom - (b.bbox().top + 1);
+});
 
 }  // namespace
 
