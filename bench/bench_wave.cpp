@@ -37,19 +37,8 @@ constexpr int kWarmFrames = 600;
 constexpr int kBusyFrames = 60 * 60;
 
 void setup_record() {
-    global_set_defaults("en");
-    global.stage_number = 60;
-    global.sound_bolean = 0;
-    global.screen_effect_bolean = 1;
+    bench::fighting_record();
     global.wave_time = 0;
-    global.pet_attack_damage = 20;
-    global.pet_attack_speed = 10;
-    global.pet_penetration = 12;
-    global.pet_image[0] = 14;
-    global.pet_image[1] = 15;
-    for (double* level : {&global.skill_fireball, &global.skill_storm, &global.skill_punch, &global.skill_sword,
-                          &global.skill_blast, &global.skill_lightning, &global.skill_throw})
-        *level = 10;
     TOTAL_SKILL();
     TOTAL_ITEM();
 }

@@ -41,21 +41,10 @@ constexpr double kCaptionLeft = 70, kCaptionW = 260, kCounterLeft = 330, kCounte
 bool korean() { return global.language == "ko"; }
 void wait_inactive(Instance& i) { i.room().deactivate(i); }
 
+// The run's counters: the HUD's style, no background, never focused.
 void run_counter_style(UiCountingLabel& l, const ResourceSlot& s) {
-    l.x = s.x;
-    l.y = kHudTop;
-    l.set_size(s.w, kHudHeight);
-    l.uiFont = 7;
-    l.uiTextColor = colour::white;
-    l.uiDrawShadows = 2;
-    l.uiBackColor2 = colour::black;
+    style_run_counter(l, s);
     l.uiDrawBackColor = 0;
-    l.uiPulse = 0.2;
-    l.uiEasePulseType = 0;
-    l.uiEasePulseDur = 5;
-    l.uiAnimated = 1;
-    l.uiEffectColor = colour::yellow;
-    l.uiAlign = 1;
     l.canfocus = 0;
 }
 
