@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/global.h"
+#include "core/global_farm_object.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "economy/artifact_table.h"
@@ -111,6 +112,8 @@ void WAVE_ROOM_CONTROL::room_start() {
     // Stored before any fight: leaving at once or closing the game keeps the lock-out.
     global.wave_time = global.wave_waiting_time;
     scr_save();
+    // The per-room hook filled the counters before the lock-out started again.
+    write_resource_counters();
 }
 
 void WAVE_ROOM_CONTROL::alarm(int n) {

@@ -8,6 +8,7 @@
 #include "hero/spikes.h"
 #include "hero/obj_pet01.h"
 #include "ui/ui_bubbles.h"
+#include "ui/ui_counting.h"
 #include "wave_fixture.h"
 #include "world/pickups.h"
 
@@ -24,6 +25,10 @@ TEST_F(WaveTest, TheLockOutIsSavedAsTheRoomOpensAndOutlivesAClosedGame) {
     EXPECT_EQ(global.wave_time, 300);
     EXPECT_EQ(saved("global.wave_time"), 300);
     EXPECT_EQ(global.wave_rangking, 0);
+    // The HUD's lock-out counter shows the minutes just stored.
+    ASSERT_NE(room().first<ui_wave>(), nullptr);
+    frames(1);
+    EXPECT_EQ(room().first<ui_wave>()->uiTextValue, "300 MIN");
     // Closing the game at once keeps it: no room end lowers what the file holds.
     const auto bytes = fake().ini.file(kSaveFileName);
     ASSERT_TRUE(bytes.has_value());
@@ -217,6 +222,8 @@ TEST_F(WaveTest, EveryRouteOutCountsTheDepartureOnce) {
 }
 
 TEST_F(WaveTest, LeavingOrClosingTheGameWithMonstersOutCountsNothingTwice) {
+    global.item_total[0] = 15;  // the hook alone would keep the combo from this level on
+    global.combo = 30;
     start();
     hold_spawns();
     for (int i = 0; i < 4; ++i) freeze(place(2, 700 + 30 * i, 200));
