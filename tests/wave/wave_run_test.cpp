@@ -236,13 +236,19 @@ TEST_F(WaveTest, LeavingOrClosingTheGameWithMonstersOutCountsNothingTwice) {
     frames(1);
     EXPECT_EQ(room().name(), "GAME_LOBBY");
     EXPECT_EQ(global.combo, 0);
-    // Closing the game removes the controller before the monsters it counted.
+    // Closing the game removes the controller before the monsters it counted: what goes
+    // after it writes nothing to it.
     start();
     hold_spawns();
     for (int i = 0; i < 4; ++i) freeze(place(2, 700 + 30 * i, 200));
     frames(1);
+    WAVE_ROOM_CONTROL& gone = control();
+    const double temp = gone.monster_number_temp, number = gone.monster_number;
+    gone.destroy();
+    room().destroy_all<wave_monster>();
+    EXPECT_EQ(gone.monster_number_temp, temp);
+    EXPECT_EQ(gone.monster_number, number);
     close_game();
-    SUCCEED();
 }
 
 TEST_F(WaveTest, AKillInTheFrameOfThePassIsAKill) {
