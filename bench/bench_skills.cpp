@@ -40,18 +40,7 @@ void keep_alive(Room& r) {
 
 // A fresh boss-phase run with the skills in the air.
 std::unique_ptr<Runtime> build_scene(NullCanvas& canvas) {
-    global_set_defaults("en");
-    global.stage_number = 60;
-    global.sound_bolean = 0;
-    global.screen_effect_bolean = 1;
-    global.pet_attack_damage = 20;
-    global.pet_attack_speed = 10;
-    global.pet_penetration = 12;
-    global.pet_image[0] = 14;
-    global.pet_image[1] = 15;
-    for (double* level : {&global.skill_fireball, &global.skill_storm, &global.skill_punch, &global.skill_sword,
-                          &global.skill_blast, &global.skill_lightning, &global.skill_throw})
-        *level = 10;
+    bench::fighting_record();
     global.item02 = 15;  // two fireballs
     global.item05 = 15;  // two storms
     TOTAL_SKILL();

@@ -140,4 +140,20 @@ void place_resource_bar(RoomDef& d) {
     place_resource_counters(d, kMenuResourceBar);
 }
 
+void style_run_counter(UiCountingLabel& l, const ResourceSlot& s) {
+    l.x = s.x;
+    l.y = kStageResourceBar.top;
+    l.set_size(s.w, kStageResourceBar.height);
+    l.uiFont = 7;
+    l.uiTextColor = colour::white;
+    l.uiDrawShadows = 2;
+    l.uiBackColor2 = colour::black;
+    l.uiPulse = 0.2;
+    l.uiEasePulseType = 0;
+    l.uiEasePulseDur = 5;
+    l.uiAnimated = 1;
+    l.uiEffectColor = colour::yellow;
+    l.uiAlign = 1;
+}
+
 }  // namespace zembo

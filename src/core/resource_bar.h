@@ -11,6 +11,8 @@
 
 namespace zembo {
 
+class UiCountingLabel;
+
 // The counter icons, about 24 x 24 centred on (cx, cy). The result panel and the farm
 // stores draw them larger through a transform.
 void coin_icon(Canvas& c, double cx, double cy);
@@ -51,5 +53,10 @@ void draw_resource_icons(Canvas& c, const ResourceBarLayout& bar);
 void place_resource_counters(RoomDef& d, const ResourceBarLayout& bar);
 // The menu rooms' bar: its plate with the icons, then the five counters.
 void place_resource_bar(RoomDef& d);
+
+// A combat room's own counter on the HUD bar (the stage's clock, the monsters gone, the
+// wave run's gold): in slot `s` of the stage bar, white with two black shadows, pulsing
+// while it counts.
+void style_run_counter(UiCountingLabel& l, const ResourceSlot& s);
 
 }  // namespace zembo

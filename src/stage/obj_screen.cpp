@@ -31,9 +31,8 @@ constexpr int kFallingSpikeFrames = 400;
 constexpr double kGroundSpikeFromStage = 10;   // ground spikes above this stage
 constexpr double kFallingSpikeFromStage = 20;  // falling spikes above this stage
 
-// Drawing order: scenery behind the fighters, spikes in front of scenery.
+// Drawing order: scenery behind the fighters.
 constexpr double kTileDepth = 100;
-constexpr double kSpikeDepth = 10;
 
 BackgroundLayer* layer(Room& r, int n) {
     return n < static_cast<int>(r.backgrounds.size()) ? &r.backgrounds[static_cast<std::size_t>(n)] : nullptr;
@@ -244,25 +243,6 @@ const int kTileBarrierReg =
 
 // ---------------------------------------------------------------- spikes
 
-void spike_parent::create() {
-    left = left_move_point(room());
-    right = right_move_point(room());
-    depth = kSpikeDepth;
-}
-
-bool spike_parent::follow_and_expire() {
-    if (global.game_failed != 0) {
-        destroy();
-        return false;
-    }
-    hspeed = follow_ground(room(), left, right);
-    if (global.game_clear == 1 || gap_to_nearest<obj_parent_block>(*this) > kFarRemoval) {
-        destroy();
-        return false;
-    }
-    return true;
-}
-
 void ground_spike::step() { follow_and_expire(); }
 
 void ground_spike::struck_by_projectile() {
@@ -285,40 +265,6 @@ void obj_spike02::create() {
     set_sprite("spr_spike02");
 }
 
-void obj_spike03::create() {
-    spike_parent::create();
-    set_sprite("spr_spike03");
-    image_speed = 0.2;
-    hspeed = 0;
-    vspeed = 0;
-    gravity = 0.1;
-    gravity_direction = 270;
-    runtime().particles().effect_create_above(EffectKind::ellipse, x, y, 1, kFlashColour);
-}
-
-void obj_spike03::alarm(int n) {
-    if (n == 0) move_bolean = 1;
-}
-
-void obj_spike03::step() {
-    if (global.game_failed == 0 && room().place_meeting<obj_parent_block>(*this, x, y)) {
-        if (global.screen_effect_bolean == 1) room().create<obj_explo2>(x, y);
-        destroy();
-        return;
-    }
-    follow_and_expire();
-}
-
-std::string spike_damage_text(double damage) {
-    // A product like 100 x 0.1 may miss the whole number by a rounding error.
-    const double whole = gml_round(damage);
-    return num_text(real_eq(damage, whole) ? whole : damage);
-}
-
-void show_spike_label(Room&, double hero_x, double hero_y, double damage) {
-    show_label(hero_x, hero_y - 80, "-" + spike_damage_text(damage), label_style::spike_hurt());
-}
-
 namespace {
 
 // A ground spike strikes the hero whatever he is doing.
@@ -334,19 +280,6 @@ const int kGroundSpikeHeroReg = collides<ground_spike, obj_stickman>([](ground_s
     global.combo = 0;
     show_spike_label(s.room(), hero.x, hero.y, damage);
     create_burst_if_effects<obj_particle_attack>(s.room(), s.x, s.y);
-    s.destroy();
-});
-
-// A falling spike spares the health and the combo of a hero winding up a skill.
-const int kFallingSpikeHeroReg = collides<obj_spike03, obj_stickman>([](obj_spike03& s, obj_stickman& hero) {
-    const double damage = global.stickman_health_total * spike_parent::kDamageShare;
-    if (hero.skill_bolean == 0) {
-        hero.player_damage = hero.player_total_damage;
-        global.combo = 0;
-        hero.player_health -= damage;
-    }
-    show_spike_label(s.room(), hero.x, hero.y, damage);
-    if (global.screen_effect_bolean == 1) s.room().create<obj_explo>(s.x, s.y);
     s.destroy();
 });
 

@@ -15,6 +15,7 @@
 #include "engine/instance.h"
 #include "engine/room.h"
 #include "world/explosions.h"
+#include "hero/spikes.h"
 #include "world/ground_blocks.h"
 
 namespace zembo {
@@ -137,20 +138,6 @@ scenery_tile* create_scenery_tile(Room& r, int n, double x, double y);
 
 // --- hazards ------------------------------------------------------------------
 
-// What all three spikes share: they ride the ground and vanish with the run flags.
-class spike_parent : public Instance {
-    ZEMBO_KIND(spike_parent, Instance)
-public:
-    static constexpr double kFarRemoval = 600;
-    static constexpr double kDamageShare = 0.1;  // of the hero's maximum health
-
-    double left = 0, right = 0;
-
-    void create() override;
-    // The rules every spike follows each frame; false once the spike has removed itself.
-    bool follow_and_expire();
-};
-
 // The two ground spikes, identical in behaviour.
 class ground_spike : public spike_parent {
     ZEMBO_KIND(ground_spike, spike_parent)
@@ -173,22 +160,5 @@ class obj_spike02 : public ground_spike {
 public:
     void create() override;
 };
-
-// Falls from the top of the room onto the hero; bursts on the ground.
-class obj_spike03 : public spike_parent {
-    ZEMBO_KIND(obj_spike03, spike_parent)
-public:
-    static constexpr Colour kFlashColour = colour::orange;
-
-    double move_bolean = 0;  // set by alarm 0, which nothing arms
-    void create() override;
-    void alarm(int n) override;
-    void step() override;
-};
-
-// The spike damage label over the hero: "-" and the damage.
-void show_spike_label(Room& r, double hero_x, double hero_y, double damage);
-// "10", "10.70": the damage as the label writes it.
-std::string spike_damage_text(double damage);
 
 }  // namespace zembo

@@ -526,28 +526,6 @@ void spike02(Canvas& c, int, double w, double h) {
     }
 }
 
-// A steel stake falling point first; a glint runs down it, streaks trail above.
-void spike03(Canvas& c, int frame, double w, double h) {
-    c.set_colour(make_colour_rgb(255, 140, 60));
-    c.set_alpha(0.35);
-    for (int i = 0; i < 3; ++i) {
-        const double sx = w * (0.3 + 0.2 * i);
-        c.line(sx, 0, sx, h * 0.22 + (i == 1 ? 6 : 0), 2);
-    }
-    c.set_alpha(1);
-    const double top = h * 0.24;
-    c.set_colour(make_colour_rgb(70, 70, 85));
-    c.rectangle(w * 0.12, top, w * 0.88, top + h * 0.1, false);
-    c.triangle(w * 0.16, top + h * 0.1, w * 0.84, top + h * 0.1, w * 0.5, h, false);
-    c.set_colour(make_colour_rgb(205, 205, 220));
-    c.triangle(w * 0.5, top + h * 0.1, w * 0.84, top + h * 0.1, w * 0.5, h, false);
-    c.set_colour(make_colour_rgb(150, 20, 20));
-    c.rectangle(w * 0.12, top + h * 0.03, w * 0.88, top + h * 0.06, false);
-    const double gy = top + h * (0.14 + 0.12 * frame);
-    c.set_colour(colour::white);
-    c.triangle(w * 0.5, gy, w * 0.6, gy + 5, w * 0.5, gy + 14, false);
-}
-
 // A stone block with an hourglass.
 void block_time(Canvas& c, int, double w, double h) {
     c.round_rect_colour(0, 0, w, h, 6, make_colour_rgb(170, 170, 180), make_colour_rgb(110, 110, 125), false);
@@ -581,7 +559,6 @@ const SpriteEntry s_tiles[] = {
 
 const SpriteEntry s_spike01{Sprite{"spr_spike01", 64, 50, 0, 0, 1, BBox{4, 8, 60, 50}, spike01}};
 const SpriteEntry s_spike02{Sprite{"spr_spike02", 64, 50, 0, 0, 1, BBox{4, 8, 60, 50}, spike02}};
-const SpriteEntry s_spike03{Sprite{"spr_spike03", 40, 104, 20, 52, 4, BBox{8, 24, 32, 104}, spike03}};
 
 // The back pictures register one entry per theme.
 const bool kBacksRegistered = [] {

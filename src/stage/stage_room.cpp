@@ -33,27 +33,6 @@ constexpr double kTitleX = 640, kTitleY = 96;
 // The run's two counters right of the five, each with its icon just left of its box.
 constexpr ResourceSlot kClockSlot{1050, 80}, kMonsterSlot{1170, 90};
 
-void place_in(ui_defaults& l, const ResourceSlot& s) {
-    l.x = s.x;
-    l.y = kHudTop;
-    l.set_size(s.w, kHudHeight);
-}
-
-// The clock and the count of monsters gone: white, two black shadows, pulsing while they count.
-void run_counter_style(UiCountingLabel& l, const ResourceSlot& s) {
-    place_in(l, s);
-    l.uiFont = 7;
-    l.uiTextColor = colour::white;
-    l.uiDrawShadows = 2;
-    l.uiBackColor2 = colour::black;
-    l.uiPulse = 0.2;
-    l.uiEasePulseType = 0;
-    l.uiEasePulseDur = 5;
-    l.uiAnimated = 1;
-    l.uiEffectColor = colour::yellow;
-    l.uiAlign = 1;
-}
-
 // --- the HUD plate's own icons, each centred on (cx, cy)
 
 void icon_clock(Canvas& c, double cx, double cy) {
@@ -121,8 +100,8 @@ RoomDef stage_room() {
         i.depth = 100;
     });
     place_resource_counters(d, kHudBar);
-    d.place<ui_time_01>(kClockSlot.x, kHudTop, [](ui_time_01& l) { run_counter_style(l, kClockSlot); });
-    d.place<ui_monster>(kMonsterSlot.x, kHudTop, [](ui_monster& l) { run_counter_style(l, kMonsterSlot); });
+    d.place<ui_time_01>(kClockSlot.x, kHudTop, [](ui_time_01& l) { style_run_counter(l, kClockSlot); });
+    d.place<ui_monster>(kMonsterSlot.x, kHudTop, [](ui_monster& l) { style_run_counter(l, kMonsterSlot); });
     d.place<obj_ui_text>(kTitleX, kTitleY,
                          [](obj_ui_text& t) { t.point = "STAGE " + num_text(global.stage_number); });
 
