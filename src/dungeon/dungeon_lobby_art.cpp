@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/resource_bar.h"
 #include "dungeon/dungeon_lobby.h"
 #include "engine/sprite.h"
 
@@ -242,12 +243,8 @@ void panel(Canvas& c, int, double w, double h) {
     c.set_alpha(1);
 }
 
-void ticket(Canvas& c, int, double w, double h) {
-    c.set_colour(rgb(200, 120, 0));
-    star(c, w / 2, h / 2 + 1, w * 0.48);
-    c.set_colour(rgb(255, 230, 70));
-    star(c, w / 2, h / 2 + 1, w * 0.36);
-}
+// The price is in tickets: the resource bar's ticket.
+void ticket(Canvas& c, int, double w, double h) { ticket_icon(c, w / 2, h / 2); }
 
 Sprite card(const char* name, void (*fn)(Canvas&, int, double, double)) {
     return Sprite{name, static_cast<int>(kCard), static_cast<int>(kCard), 0, 0, 1, {}, fn};
