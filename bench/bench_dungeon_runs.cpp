@@ -86,15 +86,28 @@ void frame(Runtime& rt, NullCanvas& canvas) {
     rt.draw(canvas);
 }
 
-// The skills in turn, each tapped when ready; counts the taps that cast.
-int tap_ready_skills(Runtime& rt, int f) {
+double& cooldown(int k) { return global.*(kSkills[static_cast<std::size_t>(k)].cooltime); }
+
+// The skills in turn, each tapped when ready.
+void tap_ready_skills(Runtime& rt, int f) {
     const int k = (f / kTapEvery) % kSkillCount;
     const int at = f % kTapEvery;
-    if (at == 0 && global.*(kSkills[static_cast<std::size_t>(k)].cooltime) > 0) return 0;
-    if (at > 1) return 0;
-    bench::tap_skill(rt, k, at);
-    return at == 0 ? 1 : 0;
+    if (at == 0 && cooldown(k) > 0) return;
+    if (at <= 1) bench::tap_skill(rt, k, at);
 }
+
+// The cooldowns that a frame set going: the skills it cast.
+struct Casts {
+    double before[kSkillCount] = {};
+    void snap() {
+        for (int k = 0; k < kSkillCount; ++k) before[k] = cooldown(k);
+    }
+    int cast() const {
+        int n = 0;
+        for (int k = 0; k < kSkillCount; ++k) n += before[k] <= 0 && cooldown(k) > 0 ? 1 : 0;
+        return n;
+    }
+};
 
 int skill_objects(const Room& r) {
     return r.count<obj_bullet_parent>() - r.count<bullet_pet>() + r.count<obj_stickman_skill04>() +
@@ -146,9 +159,12 @@ void boss_fight(benchmark::State& state, const Dungeon& d) {
             Room& r = rt.room();
             keep_alive(r);
             hold_key(rt, (t / kWalkFrames) % 2 == 0);
-            casts += tap_ready_skills(rt, t);
+            tap_ready_skills(rt, t);
+            Casts cd;
+            cd.snap();
             times.frame(rt, canvas);
             state.PauseTiming();
+            casts += cd.cast();
             most_instances = std::max(most_instances, static_cast<int>(r.all().size()));
             most_bullets = std::max(most_bullets, r.count<bullet_dungeon_boss01>());
             most_flyers = std::max(most_flyers, r.count<obj_dungeon_enemy04>());
