@@ -73,12 +73,19 @@ void keep_alive(Room& r) {
         [](obj_dungeon_boss_parent& b) { b.enemy_health = std::max(b.enemy_health, 1e12); });
 }
 
-dungeon_room_control* enter(Runtime& rt, bench::FrameTimes* times, const Dungeon& d, std::uint64_t seed) {
+dungeon_room_control* enter(Runtime& rt, const Dungeon& d, std::uint64_t seed) {
     global.dungeon_phase = d.entry;
     rng().set_seed(seed);
-    if (times) times->start(rt, d.room);
-    else rt.start(d.room);
+    rt.start(d.room);
     return rt.room().first<dungeon_room_control>();
+}
+
+// The fighting record with its totals made, then the room entered.
+dungeon_room_control* enter_fighting(Runtime& rt, const Dungeon& d, std::uint64_t seed) {
+    bench::fighting_record();
+    TOTAL_SKILL();
+    TOTAL_ITEM();
+    return enter(rt, d, seed);
 }
 
 void frame(Runtime& rt, NullCanvas& canvas) {
@@ -116,20 +123,17 @@ int skill_objects(const Room& r) {
 
 // ---------------------------------------------------------------- the boss fight
 
-void boss_fight(benchmark::State& state, const Dungeon& d) {
+void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
     bench::BenchDevice device;
     NullCanvas canvas;
     bench::FrameTimes times;
     int most_instances = 0, most_bullets = 0, most_flyers = 0, most_flowers = 0, most_pet_shots = 0,
-        most_skills = 0, most_particles = 0, fewest_bosses = 1, call_frame = 0;
+        most_skills = 0, most_particles = 0, fewest_bosses = 1, call_frame = 0, timed_from = 0;
     long long casts = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::fighting_record();
-        TOTAL_SKILL();
-        TOTAL_ITEM();
         Runtime rt;
-        dungeon_room_control* c = enter(rt, nullptr, d, 7);
+        dungeon_room_control* c = enter_fighting(rt, d, 7);
         if (!c) {
             state.SkipWithError("no run controller in the room");
             break;
@@ -154,6 +158,7 @@ void boss_fight(benchmark::State& state, const Dungeon& d) {
             frame(rt, canvas);
         }
         times.adopt(rt);
+        timed_from = static_cast<int>(rt.frame_count());
         state.ResumeTiming();
         for (int t = 0; t < kFightFrames; ++t, ++f) {
             Room& r = rt.room();
@@ -178,7 +183,9 @@ void boss_fight(benchmark::State& state, const Dungeon& d) {
     }
     times.report(state);
     auto& k = state.counters;
+    // Frame numbers count from the room's entry.
     k["boss_called_at"] = call_frame;
+    k["timed_from_frame"] = timed_from;
     k["fewest_bosses"] = fewest_bosses;
     k["most_instances"] = most_instances;
     k["most_boss_bullets"] = most_bullets;
@@ -191,12 +198,9 @@ void boss_fight(benchmark::State& state, const Dungeon& d) {
     state.SetLabel("a minute of the boss fight in its room, step + draw");
 }
 
-void BM_DungeonForestBossFight(benchmark::State& state) { boss_fight(state, kForest); }
-BENCHMARK(BM_DungeonForestBossFight)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_DungeonGolemBossFight(benchmark::State& state) { boss_fight(state, kGolem); }
-BENCHMARK(BM_DungeonGolemBossFight)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_DungeonCoastBossFight(benchmark::State& state) { boss_fight(state, kCoast); }
-BENCHMARK(BM_DungeonCoastBossFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonBossFight, forest, kForest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonBossFight, golem, kGolem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonBossFight, coast, kCoast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---------------------------------------------------------------- phase 6 at the cap
 
@@ -217,19 +221,16 @@ void hold_phase6(dungeon_room_control& c) {
     }
 }
 
-void phase6_cap(benchmark::State& state, const Dungeon& d) {
+void BM_DungeonPhase6Cap(benchmark::State& state, const Dungeon& d) {
     bench::BenchDevice device;
     NullCanvas canvas;
     bench::FrameTimes times;
-    int fewest = 1000, most = 0, most_potions = 0, most_instances = 0;
+    int fewest = 1000, most = 0, most_potions = 0, most_instances = 0, timed_from = 0;
     long long scroll_frames = 0, potions_made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::fighting_record();
-        TOTAL_SKILL();
-        TOTAL_ITEM();
         Runtime rt;
-        dungeon_room_control* c = enter(rt, nullptr, d, 6);
+        dungeon_room_control* c = enter_fighting(rt, d, 6);
         if (!c) {
             state.SkipWithError("no run controller in the room");
             break;
@@ -248,6 +249,7 @@ void phase6_cap(benchmark::State& state, const Dungeon& d) {
             frame(rt, canvas);
         }
         times.adopt(rt);
+        timed_from = static_cast<int>(rt.frame_count());
         int potions_before = rt.room().count<obj_dungeon_potion>();
         state.ResumeTiming();
         for (int f = 0; f < kCapFrames; ++f) {
@@ -272,6 +274,7 @@ void phase6_cap(benchmark::State& state, const Dungeon& d) {
     times.report(state);
     const double runs = static_cast<double>(std::max<long long>(1, state.iterations()));
     auto& k = state.counters;
+    k["timed_from_frame"] = timed_from;
     k["fewest_enemies"] = fewest;
     k["most_enemies"] = most;
     k["most_potions"] = most_potions;
@@ -281,12 +284,9 @@ void phase6_cap(benchmark::State& state, const Dungeon& d) {
     state.SetLabel("a minute of phase 6 at 18 enemies in its room, step + draw");
 }
 
-void BM_DungeonForestPhase6Cap(benchmark::State& state) { phase6_cap(state, kForest); }
-BENCHMARK(BM_DungeonForestPhase6Cap)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_DungeonGolemPhase6Cap(benchmark::State& state) { phase6_cap(state, kGolem); }
-BENCHMARK(BM_DungeonGolemPhase6Cap)->Unit(benchmark::kMillisecond)->Iterations(3);
-void BM_DungeonCoastPhase6Cap(benchmark::State& state) { phase6_cap(state, kCoast); }
-BENCHMARK(BM_DungeonCoastPhase6Cap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonPhase6Cap, forest, kForest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonPhase6Cap, golem, kGolem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DungeonPhase6Cap, coast, kCoast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---------------------------------------------------------------- the forest run
 
@@ -324,7 +324,7 @@ void BM_DungeonForestRun(benchmark::State& state) {
         const double c0 = bench::thread_cpu_ms();
         const auto w0 = std::chrono::steady_clock::now();
         Runtime rt;
-        dungeon_room_control* c = enter(rt, nullptr, kForest, 500);
+        dungeon_room_control* c = enter(rt, kForest, 500);
         if (!c) {
             state.SkipWithError("no run controller in DUNGEON");
             break;
