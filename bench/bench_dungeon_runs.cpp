@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 
@@ -103,16 +104,20 @@ void tap_ready_skills(Runtime& rt, int f) {
     if (at <= 1) bench::tap_skill(rt, k, at);
 }
 
-// The cooldowns that a frame set going: the skills it cast.
+// The skills cast, told by the cooldowns a frame sets going.
 struct Casts {
     double before[kSkillCount] = {};
-    void snap() {
+    long long count = 0;
+    unsigned kinds = 0;  // bit k: skill k was cast
+    void before_frame() {
         for (int k = 0; k < kSkillCount; ++k) before[k] = cooldown(k);
     }
-    int cast() const {
-        int n = 0;
-        for (int k = 0; k < kSkillCount; ++k) n += before[k] <= 0 && cooldown(k) > 0 ? 1 : 0;
-        return n;
+    void after_frame() {
+        for (int k = 0; k < kSkillCount; ++k)
+            if (before[k] <= 0 && cooldown(k) > 0) {
+                ++count;
+                kinds |= 1u << k;
+            }
     }
 };
 
@@ -129,7 +134,7 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
     bench::FrameTimes times;
     int most_instances = 0, most_bullets = 0, most_flyers = 0, most_flowers = 0, most_pet_shots = 0,
         most_skills = 0, most_particles = 0, fewest_bosses = 1, call_frame = 0, timed_from = 0;
-    long long casts = 0;
+    Casts casts;
     for (auto _ : state) {
         state.PauseTiming();
         Runtime rt;
@@ -165,11 +170,10 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
             keep_alive(r);
             hold_key(rt, (t / kWalkFrames) % 2 == 0);
             tap_ready_skills(rt, t);
-            Casts cd;
-            cd.snap();
+            casts.before_frame();
             times.frame(rt, canvas);
             state.PauseTiming();
-            casts += cd.cast();
+            casts.after_frame();
             most_instances = std::max(most_instances, static_cast<int>(r.all().size()));
             most_bullets = std::max(most_bullets, r.count<bullet_dungeon_boss01>());
             most_flyers = std::max(most_flyers, r.count<obj_dungeon_enemy04>());
@@ -194,7 +198,9 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
     k["most_pet_shots"] = most_pet_shots;
     k["most_skill_objects"] = most_skills;
     k["most_particles"] = most_particles;
-    k["skill_casts"] = static_cast<double>(casts) / static_cast<double>(std::max<long long>(1, state.iterations()));
+    k["skill_casts_per_run"] =
+        static_cast<double>(casts.count) / static_cast<double>(std::max<long long>(1, state.iterations()));
+    k["skills_cast"] = std::popcount(casts.kinds);
     state.SetLabel("a minute of the boss fight in its room, step + draw");
 }
 
