@@ -121,6 +121,15 @@ struct Casts {
     }
 };
 
+// The frames whose CPU time passed the frame budget the scenes are held to.
+constexpr double kFrameBudgetMs = 0.2;
+double frames_over_budget(const bench::FrameTimes& times) {
+    double n = 0;
+    for (const auto& [name, t] : times.rooms())
+        for (const bench::FrameTimes::Frame& f : t.frames) n += f.cpu_ms > kFrameBudgetMs ? 1 : 0;
+    return n;
+}
+
 int skill_objects(const Room& r) {
     return r.count<obj_bullet_parent>() - r.count<bullet_pet>() + r.count<obj_stickman_skill04>() +
            r.count<obj_stickman_skill06>();
@@ -187,6 +196,7 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
     }
     times.report(state);
     auto& k = state.counters;
+    k["frames_over_0.2ms_cpu"] = frames_over_budget(times);
     // Frame numbers count from the room's entry.
     k["boss_called_at"] = call_frame;
     k["timed_from_frame"] = timed_from;
@@ -280,6 +290,7 @@ void BM_DungeonPhase6Cap(benchmark::State& state, const Dungeon& d) {
     times.report(state);
     const double runs = static_cast<double>(std::max<long long>(1, state.iterations()));
     auto& k = state.counters;
+    k["frames_over_0.2ms_cpu"] = frames_over_budget(times);
     k["timed_from_frame"] = timed_from;
     k["fewest_enemies"] = fewest;
     k["most_enemies"] = most;
