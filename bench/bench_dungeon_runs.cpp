@@ -96,13 +96,16 @@ void frame(Runtime& rt, NullCanvas& canvas) {
 
 double& cooldown(int k) { return global.*(kSkills[static_cast<std::size_t>(k)].cooltime); }
 
-// The skills in turn, each tapped when ready.
-void tap_ready_skills(Runtime& rt, int f) {
-    const int k = (f / kTapEvery) % kSkillCount;
-    const int at = f % kTapEvery;
-    if (at == 0 && cooldown(k) > 0) return;
-    if (at <= 1) bench::tap_skill(rt, k, at);
-}
+// The skills in turn, each tapped when ready: a cooling button is left alone.
+struct SkillTapper {
+    bool pressed = false;
+    void frame(Runtime& rt, int f) {
+        const int k = (f / kTapEvery) % kSkillCount;
+        const int at = f % kTapEvery;
+        if (at == 0) pressed = cooldown(k) <= 0;
+        if (pressed && at <= 1) bench::tap_skill(rt, k, at);
+    }
+};
 
 // The skills cast, told by the cooldowns a frame sets going.
 struct Casts {
@@ -144,6 +147,7 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
     int most_instances = 0, most_bullets = 0, most_flyers = 0, most_flowers = 0, most_pet_shots = 0,
         most_skills = 0, most_particles = 0, fewest_bosses = 1, call_frame = 0, timed_from = 0;
     Casts casts;
+    SkillTapper taps;
     for (auto _ : state) {
         state.PauseTiming();
         Runtime rt;
@@ -178,7 +182,7 @@ void BM_DungeonBossFight(benchmark::State& state, const Dungeon& d) {
             Room& r = rt.room();
             keep_alive(r);
             hold_key(rt, (t / kWalkFrames) % 2 == 0);
-            tap_ready_skills(rt, t);
+            taps.frame(rt, t);
             casts.before_frame();
             times.frame(rt, canvas);
             state.PauseTiming();
