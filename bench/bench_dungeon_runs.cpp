@@ -336,7 +336,7 @@ void strong_record() {
 void BM_DungeonForestRun(benchmark::State& state) {
     bench::BenchDevice device;
     NullCanvas canvas;
-    double game_s = 0, wall_s = 0, cpu_s = 0, phase7_at = 0, cleared = 0;
+    double game_s = 0, wall_s = 0, cpu_s = 0, phase7_at = 0, boss_legs = 0, cleared = 0;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -373,6 +373,7 @@ void BM_DungeonForestRun(benchmark::State& state) {
         cpu_s += (bench::thread_cpu_ms() - c0) / 1000;
         game_s += static_cast<double>(f) / 60;
         frames += f;
+        if (boss_leg_start >= 0) boss_legs += static_cast<double>(f - boss_leg_start);
         cleared += global.game_clear;
         if (global.game_clear != 1) {
             state.SkipWithError(global.game_failed == 1 ? "the hero fell" : "no clear within an hour of play");
@@ -383,6 +384,9 @@ void BM_DungeonForestRun(benchmark::State& state) {
     auto& k = state.counters;
     k["frames_per_run"] = static_cast<double>(frames) / runs;
     k["phase7_at_frame"] = phase7_at / runs;
+    k["phase7_to_clear_frames"] = boss_legs / runs;
+    k["attack_damage"] = global.stickman_attack_damage;
+    k["health_total"] = global.stickman_health_total;
     k["cleared"] = cleared / runs;
     k["x_real_time_wall"] = wall_s > 0 ? game_s / wall_s : 0;
     k["x_real_time_cpu"] = cpu_s > 0 ? game_s / cpu_s : 0;
