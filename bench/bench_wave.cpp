@@ -16,6 +16,7 @@
 
 #include "bench_device.h"
 #include "frame_times.h"
+#include "skill_taps.h"
 #include "core/global.h"
 #include "economy/artifact_table.h"
 #include "economy/skill_table.h"
@@ -23,7 +24,6 @@
 #include "engine/runtime.h"
 #include "hero/obj_pet01.h"
 #include "hero/obj_stickman.h"
-#include "hero/skill_buttons.h"
 #include "hero/skill_effects.h"
 #include "hero/spikes.h"
 #include "platform/headless/null_canvas.h"
@@ -49,22 +49,11 @@ void keep_hero(Room& r) {
 
 // Every 45 frames the next skill button is tapped, its cooldown waived.
 void cast_skills(Runtime& rt, int f) {
-    Input& in = rt.input();
     const int k = (f / 45) % 7;
-    double bx = -1, by = -1;
-    rt.room().each<skill_button>([&](skill_button& b) {
-        if (b.skill() != k) return;
-        const Box box = b.bbox();
-        bx = (box.left + box.right) / 2;
-        by = (box.top + box.bottom) / 2;
-    });
-    if (bx < 0) return;
-    if (f % 45 == 0) {
-        global.*(kSkills[static_cast<std::size_t>(k)].cooltime) = 0;
-        in.press(0, bx, by);
-    } else if (f % 45 == 1) {
-        in.release(0, bx, by);
-    }
+    double bx = 0, by = 0;
+    if (!bench::skill_button_centre(rt, k, bx, by)) return;
+    if (f % 45 == 0) global.*(kSkills[static_cast<std::size_t>(k)].cooltime) = 0;
+    bench::tap_skill(rt, k, f % 45);
 }
 
 void BM_WaveBusiest(benchmark::State& state) {

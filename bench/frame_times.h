@@ -1,6 +1,8 @@
 // Per-frame times of a bench, room by room: the thread's CPU time beside the wall
 // time, so a slow frame of the game can be told from a machine that took the thread
-// away. A room's first frame holds its set-up and is kept apart from the others.
+// away. A room's first frame holds its set-up and is kept apart from the others. The
+// step's CPU time is kept beside the frame's, so a slow frame tells whether the game's
+// rules or its drawing took it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -32,6 +34,7 @@ public:
     struct Frame {
         double cpu_ms = 0;
         double wall_ms = 0;
+        double step_cpu_ms = 0;
         long long at = 0;  // frames since the room was entered (0 = its first)
     };
     struct RoomTimes {
@@ -53,6 +56,7 @@ public:
     void frame(Runtime& rt, Canvas& canvas) {
         const double c0 = thread_cpu_ms(), w0 = wall_ms();
         rt.frame();
+        const double step_cpu = thread_cpu_ms() - c0;
         rt.draw(canvas);
         double cpu = thread_cpu_ms() - c0, wall = wall_ms() - w0;
         const Room* room = &rt.room();
@@ -67,7 +71,7 @@ public:
         }
         start_cpu_ = start_wall_ = 0;
         RoomTimes& t = rooms_[name_];
-        last_ = Frame{cpu, wall, at_};
+        last_ = Frame{cpu, wall, step_cpu, at_};
         (at_ == 0 ? t.first : t.frames).push_back(last_);
         ++at_;
     }
@@ -86,15 +90,17 @@ public:
     // frame the largest CPU time fell on; the largest first frame.
     struct Stats {
         double cpu_p50 = 0, cpu_p99 = 0, cpu_max = 0, wall_p50 = 0, wall_p99 = 0, wall_max = 0;
+        double step_cpu_p50 = 0, step_cpu_p99 = 0;
         long long cpu_max_at = -1;
         double first_cpu = 0, first_wall = 0;
     };
     static Stats stats(const RoomTimes& t) {
         Stats s;
-        std::vector<double> cpu, wall;
+        std::vector<double> cpu, wall, step_cpu;
         for (const Frame& f : t.frames) {
             cpu.push_back(f.cpu_ms);
             wall.push_back(f.wall_ms);
+            step_cpu.push_back(f.step_cpu_ms);
             if (f.cpu_ms > s.cpu_max) {
                 s.cpu_max = f.cpu_ms;
                 s.cpu_max_at = f.at;
@@ -102,6 +108,9 @@ public:
         }
         std::sort(cpu.begin(), cpu.end());
         std::sort(wall.begin(), wall.end());
+        std::sort(step_cpu.begin(), step_cpu.end());
+        s.step_cpu_p50 = percentile(step_cpu, 0.5);
+        s.step_cpu_p99 = percentile(step_cpu, 0.99);
         s.cpu_p50 = percentile(cpu, 0.5);
         s.cpu_p99 = percentile(cpu, 0.99);
         s.wall_p50 = percentile(wall, 0.5);
@@ -128,6 +137,8 @@ public:
                 c[p + "wall_p50_ms"] = s.wall_p50;
                 c[p + "wall_p99_ms"] = s.wall_p99;
                 c[p + "wall_max_ms"] = s.wall_max;
+                c[p + "step_cpu_p50_ms"] = s.step_cpu_p50;
+                c[p + "step_cpu_p99_ms"] = s.step_cpu_p99;
             }
             if (!t.first.empty()) {
                 c[p + "first_cpu_ms"] = s.first_cpu;
