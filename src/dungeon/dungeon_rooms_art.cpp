@@ -1,6 +1,7 @@
 // The dungeon rooms' art, drawn in code: each dungeon's parallax layers from the sky
 // (layer 0) to the ground in front, the light and mist pieces behind the fighters, the
 // AGAIN / EXIT button, the skill-slot backdrop, the HUD plate and the potion.
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -232,17 +233,27 @@ void coast1(Canvas& c, int, double, double) {  // the waves and far sea cliffs
         c.line(x, y, x + 26, y, 2);
     }
 }
+// A palm's six fronds as offsets from its crown, worked out once: the layer draws every frame.
+struct Frond {
+    double x0, y0, x1, y1;
+};
+const std::array<Frond, 6> kFronds = [] {
+    std::array<Frond, 6> f{};
+    for (int k = 0; k < 6; ++k) {
+        const double a = 200 + k * 28;
+        f[k] = {dcos(a) * 110, -dsin(a) * 60 + 10, dcos(a + 10) * 110, -dsin(a + 10) * 60 + 20};
+    }
+    return f;
+}();
+
 void coast2(Canvas& c, int, double, double) {  // palms and giant ferns
     for (int i = 0; i < 6; ++i) {
         const double x = 100 + i * 220 + 60 * noise(i, 54), h = 250 + 70 * noise(i, 55);
         c.set_colour(make_colour_rgb(140, 100, 60));
         c.line(x, kTop, x + 24, kTop - h, 12);
         c.set_colour(make_colour_rgb(50, 140, 70));
-        for (int k = 0; k < 6; ++k) {
-            const double a = 200 + k * 28;
-            c.triangle(x + 24, kTop - h, x + 24 + dcos(a) * 110, kTop - h - dsin(a) * 60 + 10,
-                       x + 24 + dcos(a + 10) * 110, kTop - h - dsin(a + 10) * 60 + 20, false);
-        }
+        const double cx = x + 24, cy = kTop - h;
+        for (const Frond& f : kFronds) c.triangle(cx, cy, cx + f.x0, cy + f.y0, cx + f.x1, cy + f.y1, false);
     }
 }
 void coast3(Canvas& c, int, double, double) {  // dunes and rocks

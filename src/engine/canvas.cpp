@@ -214,8 +214,13 @@ Colour multiply_colours(Colour a, Colour b) {
 
 void Canvas::sprite(std::string_view name, double frame, double x, double y, double xscale, double yscale,
                     double angle, Colour tint, double alpha) {
-    const Sprite* spr = sprite_find(name);
-    if (spr == nullptr || !spr->draw) return;
+    if (const Sprite* spr = sprite_find(name)) sprite(*spr, frame, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+void Canvas::sprite(const Sprite& s, double frame, double x, double y, double xscale, double yscale, double angle,
+                    Colour tint, double alpha) {
+    const Sprite* spr = &s;
+    if (!spr->draw) return;
     const int frames = std::max(1, spr->frames);
     const double whole = std::floor(std::isfinite(frame) ? frame : 0);
     int index = to_int(std::fmod(whole, static_cast<double>(frames)));

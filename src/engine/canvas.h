@@ -11,6 +11,8 @@
 
 namespace zembo {
 
+struct Sprite;
+
 // 24-bit colour with blue in the high byte: 0xBBGGRR.
 using Colour = std::uint32_t;
 constexpr Colour make_colour_rgb(int r, int g, int b) {
@@ -135,6 +137,9 @@ public:
     // draw function starts with colour white and alpha 1; colour, alpha, font, alignment, blend,
     // tint and alpha_mul are restored afterwards. Unknown names draw nothing.
     void sprite(std::string_view name, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                double angle = 0, Colour tint = colour::white, double alpha = 1);
+    // The same for a sprite already found (instances hold theirs), without the lookup.
+    void sprite(const Sprite& spr, double frame, double x, double y, double xscale = 1, double yscale = 1,
                 double angle = 0, Colour tint = colour::white, double alpha = 1);
 
     // Off-screen targets. While a surface is the target, no view applies (its pixels are

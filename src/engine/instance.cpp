@@ -125,7 +125,7 @@ void Instance::destroy() {
 
 void Instance::draw_self(Canvas& c) const {
     if (!sprite_index) return;
-    c.sprite(sprite_index->name, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
+    c.sprite(*sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
              image_alpha);
 }
 

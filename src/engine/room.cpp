@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -161,10 +162,18 @@ double Room::move_contact_solid(Instance& self, double dir, double max_dist) {
     // Bounded by the room's size, so a search outside every solid ends.
     const double limit = max_dist > 0 ? max_dist : std::max(width, height);
     const double dx = lengthdir_x(1, dir), dy = lengthdir_y(1, dir);
-    if (!place_free(self, self.x, self.y)) return 0;
+    // Nothing else moves during the search: the solids' boxes are read once, not once a pixel.
+    std::vector<Box> solids;
+    for (const auto& p : all_)
+        if (p.get() != &self && p->solid && p->active()) solids.push_back(p->bbox());
+    const auto free_at = [&](double px, double py) {
+        const Box b = self.bbox_at(px, py);
+        return std::none_of(solids.begin(), solids.end(), [&](const Box& s) { return b.overlaps(s); });
+    };
+    if (!free_at(self.x, self.y)) return 0;
     double moved = 0;
     while (moved + 1 <= limit) {
-        if (!place_free(self, self.x + dx, self.y + dy)) break;
+        if (!free_at(self.x + dx, self.y + dy)) break;
         self.x += dx;
         self.y += dy;
         moved += 1;

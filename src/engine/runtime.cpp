@@ -295,7 +295,7 @@ void Runtime::draw_backgrounds(Canvas& c, bool foreground) {
         const Sprite* s = sprite_find(bg.sprite);
         if (!s || s->width <= 0 || s->height <= 0) continue;
         if (bg.stretch) {
-            c.sprite(bg.sprite, 0, 0 + s->xorigin * room_->width / s->width, s->yorigin * room_->height / s->height,
+            c.sprite(*s, 0, 0 + s->xorigin * room_->width / s->width, s->yorigin * room_->height / s->height,
                      double(room_->width) / s->width, double(room_->height) / s->height, 0, bg.blend, bg.alpha);
             continue;
         }
@@ -305,7 +305,7 @@ void Runtime::draw_backgrounds(Canvas& c, bool foreground) {
         if (bg.vtiled) y0 = std::fmod(bg.y, h) - (std::fmod(bg.y, h) > 0 ? h : 0);
         for (double yy = y0; yy < (bg.vtiled ? room_->height : y0 + 1); yy += h)
             for (double xx = x0; xx < (bg.htiled ? room_->width : x0 + 1); xx += w)
-                c.sprite(bg.sprite, 0, xx + s->xorigin, yy + s->yorigin, 1, 1, 0, bg.blend, bg.alpha);
+                c.sprite(*s, 0, xx + s->xorigin, yy + s->yorigin, 1, 1, 0, bg.blend, bg.alpha);
     }
 }
 
