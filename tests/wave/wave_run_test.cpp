@@ -30,13 +30,20 @@ TEST_F(WaveTest, TheLockOutIsSavedAsTheRoomOpensAndOutlivesAClosedGame) {
     ASSERT_NE(room().first<ui_wave>(), nullptr);
     frames(1);
     EXPECT_EQ(room().first<ui_wave>()->uiTextValue, "300 MIN");
-    // Closing the game at once keeps it: no room end lowers what the file holds.
+    // Closing the game at once, with no room end, keeps it: the next launch reads the
+    // file and its lobby refuses the room.
     const auto bytes = fake().ini.file(kSaveFileName);
     ASSERT_TRUE(bytes.has_value());
     close_game();
+    global_set_defaults("en");
     start("GAME_LOBBY");
     fake().ini.set_file(kSaveFileName, *bytes);
-    EXPECT_EQ(saved("global.wave_time"), 300);
+    load_save(fake().ini);
+    EXPECT_EQ(global.wave_time, 300);
+    frames(2);
+    ASSERT_TRUE(fix().tap_control("wave"));
+    frames(3);
+    EXPECT_EQ(room().name(), "GAME_LOBBY");
 }
 
 // ---------------------------------------------------------------- the waves
