@@ -8,6 +8,7 @@
 #include "hero/spikes.h"
 #include "hero/obj_pet01.h"
 #include "ui/ui_bubbles.h"
+#include "ui/obj_ui_label.h"
 #include "ui/ui_counting.h"
 #include "wave_fixture.h"
 #include "world/pickups.h"
@@ -29,13 +30,20 @@ TEST_F(WaveTest, TheLockOutIsSavedAsTheRoomOpensAndOutlivesAClosedGame) {
     ASSERT_NE(room().first<ui_wave>(), nullptr);
     frames(1);
     EXPECT_EQ(room().first<ui_wave>()->uiTextValue, "300 MIN");
-    // Closing the game at once keeps it: no room end lowers what the file holds.
+    // Closing the game at once, with no room end, keeps it: the next launch reads the
+    // file and its lobby refuses the room.
     const auto bytes = fake().ini.file(kSaveFileName);
     ASSERT_TRUE(bytes.has_value());
     close_game();
+    global_set_defaults("en");
     start("GAME_LOBBY");
     fake().ini.set_file(kSaveFileName, *bytes);
-    EXPECT_EQ(saved("global.wave_time"), 300);
+    load_save(fake().ini);
+    EXPECT_EQ(global.wave_time, 300);
+    frames(2);
+    ASSERT_TRUE(fix().tap_control("wave"));
+    frames(3);
+    EXPECT_EQ(room().name(), "GAME_LOBBY");
 }
 
 // ---------------------------------------------------------------- the waves
@@ -431,6 +439,101 @@ TEST_F(WaveTest, AHurtingTouchEndsTheDamageBonusButKeepsTheCombo) {
     m.hspeed = 0;
     frames(3);
     EXPECT_EQ(h.player_health, health - m.enemy_attack);
+}
+
+// Puts `m` level with the hero, `gap` pixels right of his box, moving slowly left.
+void beside_hero(wave_monster& m, obj_stickman& h, double gap) {
+    const Box hb = h.bbox(), mb = m.bbox();
+    m.x += hb.right + gap - mb.left;
+    m.y += hb.top - mb.top;
+    m.hspeed = -0.5;
+}
+
+TEST_F(WaveTest, MonstersLungeFromStageElevenWhenCloseAndMovingTheWayTheHeroFaces) {
+    struct Case {
+        double stage;
+        double facing;  // the hero's stickman_direction: 1 right, 0 left
+        double gap;
+        bool lunges;
+    };
+    // The monster comes from his right, moving left.
+    const Case cases[] = {{10, 0, 20, false}, {11, 0, 30, true}, {11, 0, 31, false}, {11, 1, 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + ", facing " + std::to_string(c.facing) + ", gap " +
+                     std::to_string(c.gap));
+        global.stage_number = c.stage;
+        start();
+        hold_spawns();
+        hero()->stickman_direction = c.facing;
+        frames(60);
+        wave_monster& m = place(1, 0, 0);
+        freeze(m);
+        beside_hero(m, *hero(), c.gap);
+        frames(1);
+        EXPECT_EQ(m.attack_bolean, c.lunges ? 0 : 1);
+        if (c.lunges) {
+            EXPECT_TRUE(m.speed() == 11 || m.speed() == 12) << m.speed();
+            EXPECT_LT(m.hspeed, 0);  // towards him
+        } else {
+            EXPECT_EQ(m.hspeed, -0.5);
+        }
+    }
+}
+
+TEST_F(WaveTest, ATouchHurtsOrIsParriedOrOnlyThrowsBackWhileHeCasts) {
+    enum class Outcome { hurt, parry, casting };
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        double facing;
+    };
+    // The monster touches him from behind, so his own strike stays out of it.
+    const Case cases[] = {{"hurt", Outcome::hurt, 0}, {"parry", Outcome::parry, 1}, {"casting", Outcome::casting, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        hold_spawns();
+        obj_stickman& h = *hero();
+        h.stickman_direction = c.facing;
+        frames(60);
+        h.item07_defence = c.outcome == Outcome::parry ? 100 : -1;
+        h.skill_bolean = c.outcome == Outcome::casting ? 1 : 0;
+        h.player_damage = h.player_total_damage * 1.5;
+        const double health = h.player_health, damage = h.player_damage;
+        global.combo = 9;
+        wave_monster& m = place(4, 0, 0);
+        freeze(m);
+        const Box hb = h.bbox(), mb = m.bbox();
+        m.y += hb.top - mb.top;
+        m.x += c.facing == 1 ? hb.left + 5 - mb.right : hb.right - 5 - mb.left;
+        frames(1);
+        h.skill_bolean = 0;
+        const bool hurt = c.outcome == Outcome::hurt;
+        EXPECT_EQ(h.player_health, hurt ? health - m.enemy_attack : health);
+        EXPECT_EQ(h.player_damage, hurt ? h.player_total_damage : damage);
+        EXPECT_EQ(global.combo, 9);
+        std::vector<std::string> labels;
+        room().each<obj_ui_label>([&](obj_ui_label& l) { labels.push_back(l.uiTextValue); });
+        const auto shown = [&](const std::string& t) { return std::count(labels.begin(), labels.end(), t); };
+        EXPECT_EQ(shown("-" + num_text(m.enemy_attack)), hurt ? 1 : 0);
+        EXPECT_EQ(shown("DEFENCE!"), c.outcome == Outcome::parry ? 1 : 0);
+        // In every case: thrown right, spent until it has been 100 pixels away, and hit
+        // facing away from the way he faces.
+        EXPECT_EQ(m.hspeed, 12);
+        EXPECT_EQ(m.damage_bolean, 0);
+        EXPECT_EQ(m.attack_bolean, 0);
+        EXPECT_EQ(m.sprite_index, c.facing == 1 ? m.hit_image : m.hit_mirror);
+        freeze(m);
+        beside_hero(m, h, 99);
+        m.hspeed = 0;
+        frames(1);
+        EXPECT_EQ(m.damage_bolean, 0);
+        beside_hero(m, h, 100);
+        m.hspeed = 0;
+        frames(1);
+        EXPECT_EQ(m.damage_bolean, 1);
+        EXPECT_EQ(m.collision_bolean, 1);
+    }
 }
 
 // ---------------------------------------------------------------- spikes
