@@ -92,6 +92,10 @@ public:
         double cpu_p50 = 0, cpu_p99 = 0, cpu_max = 0, wall_p50 = 0, wall_p99 = 0, wall_max = 0;
         double step_cpu_p50 = 0, step_cpu_p99 = 0;
         long long cpu_max_at = -1;
+        // Seeded runs replay the same frames: a frame's lowest CPU time over the runs is its
+        // own cost, with what the shared machine added taken out. The largest of those.
+        double steady_cpu_max = 0;
+        long long steady_cpu_max_at = -1;
         double first_cpu = 0, first_wall = 0;
     };
     static Stats stats(const RoomTimes& t) {
@@ -106,6 +110,16 @@ public:
                 s.cpu_max_at = f.at;
             }
         }
+        std::map<long long, double> lowest;
+        for (const Frame& f : t.frames) {
+            auto [it, fresh] = lowest.try_emplace(f.at, f.cpu_ms);
+            if (!fresh) it->second = std::min(it->second, f.cpu_ms);
+        }
+        for (const auto& [at, ms] : lowest)
+            if (ms > s.steady_cpu_max) {
+                s.steady_cpu_max = ms;
+                s.steady_cpu_max_at = at;
+            }
         std::sort(cpu.begin(), cpu.end());
         std::sort(wall.begin(), wall.end());
         std::sort(step_cpu.begin(), step_cpu.end());
@@ -134,6 +148,8 @@ public:
                 c[p + "cpu_p99_ms"] = s.cpu_p99;
                 c[p + "cpu_max_ms"] = s.cpu_max;
                 c[p + "cpu_max_at"] = static_cast<double>(s.cpu_max_at);
+                c[p + "steady_cpu_max_ms"] = s.steady_cpu_max;
+                c[p + "steady_cpu_max_at"] = static_cast<double>(s.steady_cpu_max_at);
                 c[p + "wall_p50_ms"] = s.wall_p50;
                 c[p + "wall_p99_ms"] = s.wall_p99;
                 c[p + "wall_max_ms"] = s.wall_max;
