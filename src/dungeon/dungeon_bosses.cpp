@@ -287,8 +287,10 @@ void dungeon_boss_rewards(Room& r, const DungeonBossRow& k, double stage) {
     const long long book_draw = global.*k.book_level < 1 ? kBookDraw : kBookLearntDraw;
     if (rng().irandom(book_draw) < kBookBelow) create_book(r, k.book, reward_x());
     if (rng().irandom(kEggDraw) < kEggBelow) r.create<obj_race_egg>(reward_x(), 0)->point = 1;
-    const double gold = static_cast<double>(rng().irandom_range(kGoldMin, kGoldMax)) +
-                        stage * static_cast<double>(rng().irandom_range(kGoldPerStageMin, kGoldPerStageMax));
+    // Two statements, so the base is drawn before the per-stage part on every compiler.
+    const double base = static_cast<double>(rng().irandom_range(kGoldMin, kGoldMax));
+    const double per_stage = static_cast<double>(rng().irandom_range(kGoldPerStageMin, kGoldPerStageMax));
+    const double gold = base + stage * per_stage;
     create_gold(r, gold);
 }
 
