@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_bosses.h"
 #include "dungeon/dungeon_enemies.h"
 #include "dungeon_run_fixture.h"
+#include "hero/vs_dungeon_boss.h"
 #include "ui/ui_button.h"
 #include "world/pickups.h"
 #include "world/tap_rewards.h"
@@ -102,6 +103,33 @@ TEST_F(DungeonSeams, TheCoastsFlyersComeUnderTheirCapAndItsFlowersStandOnTheSand
     }
     EXPECT_GT(flowers_seen, 0);
     EXPECT_EQ(most_flyers, kCoastFlyerCap);
+}
+
+// The cap counts flyers, but a dying flower lowers the count too (its summoning never
+// raised it): with the cap full, a flower's death lets exactly one more flyer come.
+TEST_F(DungeonSeams, AFlowersDeathLetsOneMoreFlyerPastTheFullCap) {
+    enter("DUNGEON03", 4);
+    call_boss();
+    // The boss held still, so no bullet trail takes a flyer away meanwhile.
+    room().deactivate(*boss());
+    room().destroy_all<bullet_dungeon_boss_after01>();
+    for (int i = 0; i < 60 * 60 && room().count<obj_dungeon_enemy04>() < kCoastFlyerCap; ++i) live(1);
+    ASSERT_EQ(room().count<obj_dungeon_enemy04>(), kCoastFlyerCap);
+    room().each<obj_dungeon_enemy04>([](obj_dungeon_enemy04& f) { f.enemy_health = 1e12; });
+    live(201);  // longer than a spawn gap
+    ASSERT_EQ(room().count<obj_dungeon_enemy04>(), kCoastFlyerCap) << "no flyer past the cap";
+    const double kills_left = run().time_01;
+    auto* flower = room().create<obj_dungeon_enemy05>(640, 100);
+    ASSERT_NE(flower, nullptr);
+    flower->enemy_health = 0;
+    live(2);
+    EXPECT_EQ(room().count<obj_dungeon_enemy05>(), 0);
+    EXPECT_EQ(run().time_01, kills_left - 1);
+    EXPECT_EQ(room().count<obj_dungeon_enemy04>(), kCoastFlyerCap + 1);
+    EXPECT_EQ(run().monster_number, kCoastFlyerCap + 1);
+    // And no more: the count is full again.
+    live(201);
+    EXPECT_EQ(room().count<obj_dungeon_enemy04>(), kCoastFlyerCap + 1);
 }
 
 TEST_F(DungeonSeams, EachBossStandsOnItsRoomsGroundAndFallsToTheHeroIntoAPaidClear) {
