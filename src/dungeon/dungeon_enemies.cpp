@@ -7,7 +7,6 @@
 #include "engine/particles.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "hero/obj_stickman.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_counting.h"
@@ -134,21 +133,6 @@ void dungeon_enemy::draw(Canvas& c) {
 }
 
 // ---------------------------------------------------------------- the contact rules
-
-TouchSide touch_side(const obj_stickman& hero, const Instance& m) {
-    const bool right = hero.stickman_direction == 1;
-    if ((!right && hero.x < m.x) || (right && hero.x > m.x)) return TouchSide::behind;
-    if ((right && hero.x < m.x) || (!right && hero.x > m.x)) return TouchSide::face_on;
-    return TouchSide::none;
-}
-
-void enemy_impact_sound() {
-    if (global.sound_bolean == 1) audio_play_sound("sound_default_attack_impact");
-}
-
-void hero_label(const obj_stickman& hero, const std::string& text, const LabelStyle& style) {
-    show_label(hero.x, hero.y - 80, text, style);
-}
 
 void strike_hero(obj_stickman& hero, double damage, bool from_behind, const LabelStyle& style) {
     // A skill wind-up shields him wholly; the sound still plays.

@@ -5,6 +5,7 @@
 #include "engine/gml.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
+#include "engine/sound.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
 #include "world/obj_enemy_parent.h"
@@ -126,6 +127,23 @@ void combo_milestone_check(obj_stickman& h) {
         h.player_damage = milestone_damage(h.player_total_damage, ms.combo);
         return;
     }
+}
+
+// ---------------------------------------------------------------- the monsters' side
+
+TouchSide touch_side(const obj_stickman& hero, const Instance& m) {
+    const bool right = hero.stickman_direction == 1;
+    if ((!right && hero.x < m.x) || (right && hero.x > m.x)) return TouchSide::behind;
+    if ((right && hero.x < m.x) || (!right && hero.x > m.x)) return TouchSide::face_on;
+    return TouchSide::none;
+}
+
+void enemy_impact_sound() {
+    if (global.sound_bolean == 1) audio_play_sound("sound_default_attack_impact");
+}
+
+void hero_label(const obj_stickman& hero, const std::string& text, const LabelStyle& style) {
+    show_label(hero.x, hero.y - 80, text, style);
 }
 
 // ---------------------------------------------------------------- labels

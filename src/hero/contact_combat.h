@@ -16,9 +16,11 @@
 
 namespace zembo {
 
+class Instance;
 class obj_stickman;
 class obj_enemy_parent;
 class obj_ui_label;
+struct LabelStyle;
 
 // The hero's handler of one contact frame with a monster.
 void stickman_touch_monster(obj_stickman& h, obj_enemy_parent& m);
@@ -61,6 +63,15 @@ extern const std::array<ArtifactCastInfo, 4> kArtifactCasts;
 //   static const bool reg = (artifact_cast_kinds()[0] = kind_ref<obj_stickman_skill01>(), true);
 // A cast whose kind is not registered still counts as a cast (ring, name label, no melee).
 std::array<KindRef, 4>& artifact_cast_kinds();
+
+// What the monsters' own contact rules share, in every mode.
+// Which side of the hero a touching monster is on; at equal x neither.
+enum class TouchSide { behind, face_on, none };
+TouchSide touch_side(const obj_stickman& hero, const Instance& m);
+// The strike-impact sound, when sound is on.
+void enemy_impact_sound();
+// A label 80 px over the hero, rising.
+void hero_label(const obj_stickman& hero, const std::string& text, const LabelStyle& style);
 
 // Floating labels of the hero, kept in one place.
 namespace hero_labels {

@@ -7,7 +7,6 @@
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
-#include "engine/sound.h"
 #include "hero/contact_combat.h"
 #include "hero/obj_stickman.h"
 #include "hero/particle_bursts.h"
@@ -108,10 +107,6 @@ constexpr Colour kFlareRed = colour::red;
 constexpr Colour kHitSmoke = colour::ltgray;
 constexpr int kMedium = 1;
 
-void impact_sound() {
-    if (global.sound_bolean == 1) audio_play_sound("sound_default_attack_impact");
-}
-
 }  // namespace
 
 void dungeon_boss_throw_hero(obj_dungeon_boss_parent& b, obj_stickman& h) {
@@ -124,7 +119,7 @@ void dungeon_boss_throw_hero(obj_dungeon_boss_parent& b, obj_stickman& h) {
     // A standing boss throws him the way it faces; a dashing one back over itself.
     const double ahead = b.faces_right() ? Boss::kThrowSpeed : -Boss::kThrowSpeed;
     h.hspeed = b.dash == 1 ? -ahead : ahead;
-    impact_sound();
+    enemy_impact_sound();
     if (global.screen_effect_bolean == 1) {
         b.room().runtime().particles().effect_create_below(EffectKind::explosion, h.x, h.y, kMedium, kThrowBurst);
         b.start_shake();
@@ -144,7 +139,7 @@ void dungeon_boss_touch_hero(obj_dungeon_boss_parent& b, obj_stickman& h) {
     if (b.collision_bolean != 1) return;
     b.collision_bolean = 0;
     b.set_alarm(Boss::kTouchRearmAlarm, Boss::kDeductionFrames);
-    impact_sound();
+    enemy_impact_sound();
     b.show_animation(h.faces_right() ? b.hit_image : b.hit_mirror, 0.1);
     b.enemy_health -= h.player_damage;
     h.sprite_index = h.strike_sprite(static_cast<int>(rng().irandom(3)));
