@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "dungeon/dungeon_run.h"
+#include "dungeon/dungeon_run_control.h"
 #include "hero/obj_stickman.h"
 
 namespace zembo {
@@ -8,7 +10,7 @@ namespace zembo {
 namespace {
 
 bool in_dungeon_table(const std::string& room) {
-    return room == "DUNGEON" || room == "DUNGEON02" || room == "DUNGEON03";
+    return std::ranges::any_of(kDungeonRunRooms, [&](const char* n) { return room == n; });
 }
 
 const OVER_DUNGEON* table_of(const Room& r) {
