@@ -1,11 +1,11 @@
-// The fight between the hero and a dungeon boss. The hero's side of touching it: A boss is open to his melee only while
+// The fight between the hero and a dungeon boss. A boss is open to his melee only while
 // it is stunned (its damage_bolean 1), from either side; each strike bounces him back
 // and locks his strike for 20 frames, and only the fireball and storm casts of his
-// artifacts can fire (their names in Korean whatever the language). The boss's own
-// rule on the same touch (the throw, or the plain hit while stunned) runs just before.
+// artifacts can fire (their names in Korean whatever the language).
 //
-// The boss's own rules on the same touches (its record is the shared world's): the throw
-// while it is not stunned, the melee deduction while it is, and a projectile's hit.
+// The boss's own rules on the same touches (its record is the shared world's) run just
+// before his: the throw while it is not stunned, the melee deduction while it is, and a
+// projectile's hit.
 //
 // Also here: the fading after-image that the bosses' shots, the magic sword and the
 // pet's shot leave behind, and the pet's shot sprites (the bosses draw their own).
