@@ -3,12 +3,25 @@
 // state dump and the tests reach the fields through the one field table below.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace zembo {
+
+// The three dungeon runs (the lobby, AGAIN and a stage's bonus draw enter them), and the
+// global.dungeon_phase of the free bonus run.
+inline constexpr std::array<const char*, 3> kDungeonRunRooms{"DUNGEON", "DUNGEON02", "DUNGEON03"};
+inline constexpr double kBonusDungeonPhase = 100;
+// The notice of a stage start whose bonus draw won.
+inline constexpr const char* kBonusNoticeKo = "공간에 틈이 벌어지기 시작합니다.#보너스 던전이 곧 시작 됩니다.";
+inline constexpr const char* kBonusNoticeEn = "Bonus DUNGEON";
+inline bool is_dungeon_run_room(std::string_view room) {
+    return std::ranges::any_of(kDungeonRunRooms, [&](const char* n) { return room == n; });
+}
 
 // The pet pictures by the numbers the save stores (global.pet_image, the candidate's
 // global.pet_sprite_temp). The portrait of no pet is 18, the number saves have always held

@@ -36,7 +36,7 @@ constexpr double kPollSeconds = 6;
 constexpr double kEggRewardMinutes = 340;
 
 bool combat_music_room(std::string_view name) {
-    return name == "STAGE" || name == "DUNGEON" || name == "DUNGEON02" || name == "DUNGEON03" || name == "WAVE_ROOM";
+    return name == "STAGE" || is_dungeon_run_room(name) || name == "WAVE_ROOM";
 }
 
 // A store filled by one unit per `block` ticks (or minutes), counted in `timer`.

@@ -279,7 +279,7 @@ void dungeon_boss::die(Room& r) {
 }
 
 void dungeon_boss_rewards(Room& r, const DungeonBossRow& k, double stage) {
-    if (global.dungeon_phase == kBonusRunPhase) {
+    if (global.dungeon_phase == kBonusDungeonPhase) {
         create_gold(r, global.stage_number * kBonusGoldPerStage);
         return;
     }

@@ -108,7 +108,7 @@ void dungeon_enemy::die(const DungeonDropRow& row) {
         if (lowers_time_) c->time_01 -= 1;
     }
     // Every chance is drawn before any drop is made, each on its own.
-    const bool bonus = global.dungeon_phase == kBonusRunPhase;
+    const bool bonus = global.dungeon_phase == kBonusDungeonPhase;
     const bool health = rolls(row.health_potion);
     const bool catnip = rolls(row.catnip);
     const bool mana = rolls(row.mana_potion);

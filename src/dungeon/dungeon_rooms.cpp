@@ -135,7 +135,7 @@ void add_buttons(RoomDef& d) {
     d.place<ui_button>(kAgainX, kButtonY, [](ui_button& b) {
         run_button(b, "restage", "다시하기", "AGAIN", Control::kind_info());
         // A bonus run is not repeated.
-        if (global.dungeon_phase == kBonusRunPhase) b.destroy();
+        if (global.dungeon_phase == kBonusDungeonPhase) b.destroy();
         else b.room().deactivate(b);
     });
     d.place<ui_button>(kExitX, kButtonY, [](ui_button& b) {

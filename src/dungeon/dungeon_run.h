@@ -5,13 +5,12 @@
 #pragma once
 
 #include "core/global.h"
+#include "dungeon/dungeon_lobby.h"  // kDungeons: each entry's difficulty stage
 #include "engine/instance.h"
 #include "engine/room.h"
 #include "world/ground_blocks.h"
 
 namespace zembo {
-
-inline constexpr double kBonusRunPhase = 100;  // global.dungeon_phase of the free bonus run
 
 // The top of the dungeon rooms' ground block, the stage's: the hero, the enemies, the
 // drops and the bosses (created at y 370 or 395 and falling) come to stand on it.
@@ -58,14 +57,13 @@ dungeon_screen_base* over_dungeon_screen(const Room& r);
 // The difficulty stage of a dungeon enemy or boss by global.dungeon_phase; `stage` is
 // left as it is for a phase outside the table.
 inline void DUNGEON_LEVEL(double& stage) {
-    static constexpr double kStages[] = {20, 40, 30, 60, 40, 80};
     const double p = global.dungeon_phase;
-    if (p == kBonusRunPhase) {
+    if (p == kBonusDungeonPhase) {
         stage = global.stage_number;
         return;
     }
-    for (int k = 0; k < 6; ++k)
-        if (p == k) stage = kStages[k];
+    for (int k = 0; k < kDungeonEntries; ++k)
+        if (p == k) stage = kDungeons[static_cast<std::size_t>(k)].stage;
 }
 
 enum class DungeonEnemy { hopper, hopper2, walker, flyer, flower };

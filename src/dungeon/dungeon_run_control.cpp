@@ -331,7 +331,7 @@ void BONUS_DUNGEON_CONTROL::step() {
 
 void BONUS_DUNGEON_CONTROL::alarm(int n) {
     if (n != 0) return;
-    global.dungeon_phase = kBonusRunPhase;
+    global.dungeon_phase = kBonusDungeonPhase;
     runtime().room_goto(kDungeonRunRooms[static_cast<std::size_t>(rng().irandom(2))]);
 }
 

@@ -159,7 +159,6 @@ private:
     UiRef<obj_ui_text> notice_;
 };
 
-inline constexpr std::array<const char*, 3> kDungeonRunRooms{"DUNGEON", "DUNGEON02", "DUNGEON03"};
-inline constexpr TextPair kBonusNotice{"공간에 틈이 벌어지기 시작합니다.#보너스 던전이 곧 시작 됩니다.", "Bonus DUNGEON"};
+inline constexpr TextPair kBonusNotice{kBonusNoticeKo, kBonusNoticeEn};
 
 }  // namespace zembo

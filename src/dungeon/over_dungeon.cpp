@@ -9,10 +9,6 @@ namespace zembo {
 
 namespace {
 
-bool in_dungeon_table(const std::string& room) {
-    return std::ranges::any_of(kDungeonRunRooms, [&](const char* n) { return room == n; });
-}
-
 const OVER_DUNGEON* table_of(const Room& r) {
     const OVER_DUNGEON* t = r.first<OVER_DUNGEON>();
     return t && t->in_table ? t : nullptr;
@@ -29,7 +25,7 @@ const bool kLinked = [] {
 
 }  // namespace
 
-void OVER_DUNGEON::create() { in_table = in_dungeon_table(room().name()); }
+void OVER_DUNGEON::create() { in_table = is_dungeon_run_room(room().name()); }
 
 dungeon_run_control* OVER_DUNGEON::control() const {
     return in_table ? room().first<dungeon_run_control>() : nullptr;

@@ -35,7 +35,7 @@ enum class Edges { stage, dungeon, wave };
 
 Edges edges_for_room(std::string_view name) {
     if (name == "WAVE_ROOM") return Edges::wave;
-    if (name == "DUNGEON" || name == "DUNGEON02" || name == "DUNGEON03") return Edges::dungeon;
+    if (is_dungeon_run_room(name)) return Edges::dungeon;
     return Edges::stage;
 }
 
@@ -160,7 +160,7 @@ const Sprite* hero_sprite(const char* name) { return sprite_find(name); }
 }  // namespace
 
 HeroScript hero_script_for_room(std::string_view name) {
-    if (name == "STAGE" || name == "DUNGEON" || name == "DUNGEON02" || name == "DUNGEON03") return HeroScript::stage;
+    if (name == "STAGE" || is_dungeon_run_room(name)) return HeroScript::stage;
     if (name == "WAVE_ROOM") return HeroScript::wave;
     return HeroScript::none;
 }

@@ -57,8 +57,8 @@ void review_egg(Room& r) {
 
 void bonus_run_jump() {
     global.dungeon_phase = kBonusDungeonPhase;
-    const auto pick = rng().irandom(static_cast<long long>(kBonusRooms.size()) - 1);
-    runtime().room_goto(kBonusRooms[static_cast<std::size_t>(pick)]);
+    const auto pick = rng().irandom(static_cast<long long>(kDungeonRunRooms.size()) - 1);
+    runtime().room_goto(kDungeonRunRooms[static_cast<std::size_t>(pick)]);
 }
 
 bool skill_hint_holds(const SkillHint& h) { return skill_own_level(h.skill) < 1 && skill_learn_conditions_hold(h.skill); }

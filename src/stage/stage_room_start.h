@@ -19,10 +19,6 @@ class main_ui_control;
 inline constexpr long long kBonusRunDraw = 100;
 inline constexpr long long kBonusRunBelow = 5;
 inline constexpr double kBonusRunSeconds = 5;
-inline constexpr double kBonusDungeonPhase = 100;
-inline constexpr std::array<const char*, 3> kBonusRooms{"DUNGEON", "DUNGEON02", "DUNGEON03"};
-inline constexpr const char* kBonusNoticeKo = "공간에 틈이 벌어지기 시작합니다.#보너스 던전이 곧 시작 됩니다.";
-inline constexpr const char* kBonusNoticeEn = "Bonus DUNGEON";
 
 // The bonus-run timer ran out: dungeon phase 100 and one of the dungeon rooms, at random.
 void bonus_run_jump();

@@ -591,7 +591,7 @@ TEST_F(DungeonBossTest, GoldIsDrawnWithTheStageShareAndTheBonusRunPaysOnlyItsSta
 
     // The bonus run, through the boss's death: one coin pile, exactly stage x 100.
     for (int n = 1; n <= 3; ++n) {
-        global.dungeon_phase = kBonusRunPhase;
+        global.dungeon_phase = kBonusDungeonPhase;
         global.stage_number = 35;
         global.game_clear = 0;
         Room& b = enter();

@@ -358,10 +358,10 @@ TEST_F(DungeonEnemyTest, DropsAreDrawnAtTheirExactChances) {
     hero().x = 1200;  // out of the drops' way
     global.stage_number = 37;
     for (const DropChances& d : table) {
-        for (double phase : {4.0, kBonusRunPhase}) {
+        for (double phase : {4.0, kBonusDungeonPhase}) {
             SCOPED_TRACE(testing::Message() << d.name << " phase " << phase);
             global.dungeon_phase = phase;
-            const bool bonus = phase == kBonusRunPhase;
+            const bool bonus = phase == kBonusDungeonPhase;
             int mismatches = 0, healths = 0;
             for (int seed = 1; seed <= 1500; ++seed) {
                 dungeon_enemy& m = make_any(d.kind, 300, 300);

@@ -455,14 +455,14 @@ TEST_F(DungeonRun, ExitAndTheBackKeyAskFirst) {
 TEST_F(DungeonRun, TheBonusRunOffersNoAgain) {
     for (const char* name : {"DUNGEON", "DUNGEON02", "DUNGEON03"}) {
         SCOPED_TRACE(name);
-        global.dungeon_phase = kBonusRunPhase;
+        global.dungeon_phase = kBonusDungeonPhase;
         global.ticket = 0;
         enter_run(name, 30);
         global.game_clear = 1;
         frames(2);
         EXPECT_EQ(control("restage"), nullptr);
         EXPECT_NE(control("lobby"), nullptr);
-        EXPECT_EQ(global.dungeon_phase, kBonusRunPhase);
+        EXPECT_EQ(global.dungeon_phase, kBonusDungeonPhase);
     }
 }
 
@@ -479,7 +479,7 @@ TEST_F(DungeonRun, AStageStartWhoseBonusDrawWinsLeadsIntoTheBonusRun) {
     frames(5 * kSecond + 2);
     const std::string where = room().name();
     ASSERT_TRUE(where == "DUNGEON" || where == "DUNGEON02" || where == "DUNGEON03") << where;
-    EXPECT_EQ(global.dungeon_phase, kBonusRunPhase);
+    EXPECT_EQ(global.dungeon_phase, kBonusDungeonPhase);
     ASSERT_NE(room().first<dungeon_room_control>(), nullptr);
     EXPECT_NE(hero(), nullptr);
     EXPECT_EQ(room().list(ui_button::kind_info()).size(), 1u);  // EXIT alone, waiting inactive
@@ -499,7 +499,7 @@ TEST_F(DungeonRun, TheSecondAnnouncerWritesItsNoticeAndJumpsAfterFourSeconds) {
     frames(2);
     const std::string where = room().name();
     EXPECT_TRUE(where == "DUNGEON" || where == "DUNGEON02" || where == "DUNGEON03") << where;
-    EXPECT_EQ(global.dungeon_phase, kBonusRunPhase);
+    EXPECT_EQ(global.dungeon_phase, kBonusDungeonPhase);
 }
 
 }  // namespace

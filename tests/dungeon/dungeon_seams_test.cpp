@@ -177,7 +177,7 @@ TEST_F(DungeonSeams, EachBossStandsOnItsRoomsGroundAndFallsToTheHeroIntoAPaidCle
 
 TEST_F(DungeonSeams, TheBonusRunsEnemiesPayTheirCoinsAndItsBossOnlyItsGold) {
     global.stage_number = 35;
-    enter("DUNGEON", kBonusRunPhase);
+    enter("DUNGEON", kBonusDungeonPhase);
     for (int i = 0; i < 600 && room().count<obj_dungeon_enemy01>() == 0; ++i) live(1);
     obj_dungeon_enemy01* hopper = room().first<obj_dungeon_enemy01>();
     ASSERT_NE(hopper, nullptr);

@@ -20,7 +20,7 @@ namespace {
 
 // The dungeon rooms, as blank rooms while the dungeons do not exist yet.
 void ensure_dungeon_rooms() {
-    for (const char* name : kBonusRooms) {
+    for (const char* name : kDungeonRunRooms) {
         if (find_room(name)) continue;
         RoomDef d;
         d.name = name;
