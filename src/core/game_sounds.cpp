@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/game_sounds.h"
+#include "core/global.h"
 #include "engine/gml.h"
 #include "engine/sound.h"
 #include "engine/sound_synth.h"
@@ -265,5 +267,9 @@ const SoundDef kSounds[] = {
 const SoundEntries s_sounds{kSounds};
 
 }  // namespace
+
+void play_game_sound(const char* sound) {
+    if (sound && global.sound_bolean == 1) audio_play_sound(sound);
+}
 
 }  // namespace zembo

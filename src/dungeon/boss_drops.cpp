@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
 #include "economy/artifact_table.h"
-#include "engine/sound.h"
 #include "ui/ui_bubbles.h"
 #include "world/pickups.h"
 
@@ -32,10 +32,6 @@ const std::array<BossDropRow, kBossDrops> kRows{{
      "스킬 이기 어검술에 강화가 +1 되었습니다.", "Strengthen the skills Thrwo sword been +1."},
 }};
 
-void play(const char* sound) {
-    if (global.sound_bolean == 1) audio_play_sound(sound);
-}
-
 }  // namespace
 
 const BossDropRow& boss_drop_row(BossDrop d) { return kRows[static_cast<std::size_t>(d)]; }
@@ -48,14 +44,14 @@ void boss_drop::credit() {
 }
 
 void boss_drop::show_collect(Room& r) {
-    play("sound_button");
+    play_game_sound("sound_button");
     const BossDropRow& d = row();
     const bool ko = global.language == "ko";
     const char* text = first_gain_ ? (ko ? d.first_ko : d.first_en) : (ko ? d.later_ko : d.later_en);
     scr_bubble_attack(r.width / 2 + kBubbleDx, r.height / 2 + kBubbleDy, text, kBubbleWidth, 0, 1);
     count_egg_to(r, global.egg);
     count_gold_to(r, global.gold);
-    play("sound_skill_storm");
+    play_game_sound("sound_skill_storm");
 }
 
 }  // namespace zembo

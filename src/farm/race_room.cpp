@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/lobby_art.h"
@@ -27,10 +28,6 @@ namespace zembo {
 namespace {
 
 bool korean() { return global.language == "ko"; }
-
-void play(const char* sound) {
-    if (global.sound_bolean == 1) audio_play_sound(sound);
-}
 
 double& lane_wins(int lane) {
     switch (lane) {
@@ -162,7 +159,7 @@ void RACE_ROOM_CONTROL::user_event(int n, Instance* other) {
     if (*name == kRematchName) rematch();
     // No control of this room carries this name.
     if (*name == "lobby") {
-        play("sound_button");
+        play_game_sound("sound_button");
         if (global.sound_bolean == 1) audio_stop_sound("sound_race");
         if (global.race_start == 1) global.winning_counter = 0;
         runtime().room_goto(kLobbyRoomName);
@@ -204,7 +201,7 @@ void RACE_ROOM_CONTROL::start_race() {
         create_burst_if_effects<obj_particle_failed>(r, c->x + c->uiCurWidth / 2, c->y + c->uiCurHeight / 2);
         c->destroy();
     }
-    play("sound_race_start");
+    play_game_sound("sound_race_start");
     global.race_counter += 1;
     global.gold -= kRaceBet;
     r.set<ui_gold>(&ui_gold::uiSetScore, global.gold);
@@ -224,7 +221,7 @@ void RACE_ROOM_CONTROL::start_race() {
 }
 
 void RACE_ROOM_CONTROL::rematch() {
-    play("sound_button");
+    play_game_sound("sound_button");
     audio_stop_sound("sound_race");
     if (global.race_start == 1) global.winning_counter = 0;
     // Rewards still lying are credited by their own room end as the room restarts.
@@ -242,7 +239,7 @@ void RACE_ROOM_CONTROL::finish(int lane, obj_race_parent& racer, obj_race_finish
         if (p->active()) p->hspeed = 0;
     post.strike();
     lane_wins(lane) += 1;
-    play("sound_box_crack");
+    play_game_sound("sound_box_crack");
     for (BackgroundLayer& b : r.backgrounds) b.hspeed = 0;
     if (lane == user_choice) {
         global.winning_counter += 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
 #include "hero/vs_dungeon_boss.h"
 #include "world/obj_dungeon_boss_parent.h"
@@ -11,7 +12,6 @@
 #include "engine/collision.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "engine/sprite.h"
 #include "hero/move_buttons.h"
 #include "hero/obj_stickman.h"
@@ -27,10 +27,6 @@ constexpr const char* kPetSprite = "spr_pet01";
 constexpr const char* kPetMirrorSprite = "spr_pet01_mirror";
 constexpr int kFlierLooks = 7;
 constexpr double kLongestAlarm = 1e9;  // frames; anything longer never comes anyway
-
-void play(const char* sound) {
-    if (global.sound_bolean == 1) audio_play_sound(sound);
-}
 
 // The pet's own picture: a round, fluffy little creature with big eyes and a tuft,
 // drawn facing left; the right-facing one is its mirror.
@@ -182,7 +178,7 @@ void PET_STEP(obj_pet01& pet, double bullet_delay, double bullet_damage, double 
         for (const TouchPoint& t : in.touch) {
             if (!t.held || on_dock_bar(r, t.x, t.y)) continue;
             pet.jump_timing = 0;
-            play("sound_jump");
+            play_game_sound("sound_jump");
             pet.vspeed = obj_pet01::kJumpSpeed;
             pet.gravity = obj_pet01::kGravity;
             pet.jump_bolean = 0;
@@ -226,7 +222,7 @@ void PET_STEP(obj_pet01& pet, double bullet_delay, double bullet_damage, double 
 void bullet_pet::create() {
     depth = -20;
     room().create<obj_explo2>(x, y + 30);
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
 }
 
 void bullet_pet::alarm(int n) {

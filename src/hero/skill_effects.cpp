@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
 #include "hero/vs_dungeon_boss.h"
 #include "world/obj_dungeon_boss_parent.h"
@@ -11,7 +12,6 @@
 #include "engine/particles.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "hero/contact_combat.h"
 #include "world/damage_text.h"
 #include "hero/obj_stickman.h"
@@ -39,10 +39,6 @@ obj_stickman* hero_in(const Room& r) { return r.first<obj_stickman>(); }
 double hero_side(const Room& r) {
     const obj_stickman* h = hero_in(r);
     return h && !h->faces_right() ? -1 : 1;
-}
-
-void play(const char* sound) {
-    if (global.sound_bolean == 1) audio_play_sound(sound);
 }
 
 bool moves_right(const obj_enemy_parent& m) { return m.hspeed > kEpsilon; }
@@ -156,7 +152,7 @@ void obj_stickman_skill01::create() {
     set_sprite(skill_art::kFireball);
     depth = kSkillDepth;
     roll_damage();
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
     hspeed = kStartSpeed * hero_side(room());
     image_angle = hspeed < 0 ? 180 : 0;
 }
@@ -181,7 +177,7 @@ void obj_stickman_skill02::create() {
     set_sprite(skill_art::kStorm);
     depth = kSkillDepth;
     roll_damage();
-    play("sound_skill_storm");
+    play_game_sound("sound_skill_storm");
     hspeed = kSpeed * hero_side(room());
     image_angle = hspeed < 0 ? 180 : 0;
     if (obj_stickman* h = hero_in(room())) h->skill_bolean = 0;
@@ -207,7 +203,7 @@ void obj_stickman_skill03::create() {
     set_sprite(side < 0 ? skill_art::kFistMirror : skill_art::kFist);
     depth = kSkillDepth;
     roll_damage();
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
     hspeed = kSpeed * side;
     if (obj_stickman* h = hero_in(room())) h->skill_bolean = 0;
 }
@@ -231,7 +227,7 @@ void obj_stickman_skill05::create() {
     depth = kSkillDepth;
     image_speed = 0.4;
     roll_damage();
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
     if (obj_stickman* h = hero_in(room())) h->skill_bolean = 0;
 }
 
@@ -267,7 +263,7 @@ void obj_stickman_skill07::create() {
     set_sprite(skill_art::kMagicSword);
     depth = kSkillDepth;
     roll_damage();
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
     hspeed = kStartSpeed;  // to the right whatever the hero's facing
     if (obj_stickman* h = hero_in(room())) h->skill_bolean = 0;
 }
@@ -314,7 +310,7 @@ void obj_stickman_skill04::create() {
     r.runtime().particles().effect_create_above(EffectKind::snow, x, y, kSnowSize, kExcaliburSnow);
     vspeed = kFallSpeed;
     h->skill_bolean = 0;
-    play("sound_skill_fireball");
+    play_game_sound("sound_skill_fireball");
 }
 
 void obj_stickman_skill04::alarm(int n) {

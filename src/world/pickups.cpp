@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/neighbours.h"
@@ -10,7 +11,6 @@
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
-#include "engine/sound.h"
 #include "ui/draw_text.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_counting.h"
@@ -42,10 +42,6 @@ constexpr const char* kDropSprites[kDropKinds] = {"spr_gold",   "spr_boss_gold",
                                                   "spr_wave_gold", "spr_egg",    "spr_health_potion", "spr_mana_potion"};
 
 constexpr double kPotionSoundLimit = 5;  // a new potion sounds only while fewer of its kind lie about
-
-void play(const char* sound) {
-    if (sound && global.sound_bolean == 1) audio_play_sound(sound);
-}
 
 double choose2(double a, double b) { return rng().irandom(1) == 0 ? a : b; }
 
@@ -131,9 +127,9 @@ void bouncing_drop::create() {
         int same = 0;  // the new one counted
         for (const Instance* p : r.list(kind()))
             if (p->active()) ++same;
-        if (same < kPotionSoundLimit) play("sound_create_potion");
+        if (same < kPotionSoundLimit) play_game_sound("sound_create_potion");
     } else if (d.launch == Launch::coin || d.launch == Launch::mirrored_coin) {
-        play("sound_gold_create");
+        play_game_sound("sound_gold_create");
     }
     point = initial_point();
 }
@@ -261,7 +257,7 @@ void bouncing_drop::finish_collect(bool plus_text, const char* sound) {
     Room& r = room();
     if (plus_text) create_gold_get_text(r, x, y, point);
     collect_burst(r, x, y);
-    play(sound);
+    play_game_sound(sound);
     destroy();
 }
 
@@ -359,7 +355,7 @@ double obj_health_potion::initial_point() const { return health_potion_share(glo
 
 void obj_health_potion::collect(Instance& p) {
     auto& hero = static_cast<obj_parent_player&>(p);
-    play("sound_potion_consume");
+    play_game_sound("sound_potion_consume");
     const double total = global.stickman_health_total;
     const double heal = total * point;
     hero.heal(heal, total);
@@ -369,7 +365,7 @@ void obj_health_potion::collect(Instance& p) {
 }
 
 void obj_mana_potion::collect(Instance& p) {
-    play("sound_potion_consume");
+    play_game_sound("sound_potion_consume");
     double* cooldowns[7] = {&global.skill_fireball_cooltime, &global.skill_storm_cooltime,
                             &global.skill_punch_cooltime,    &global.skill_sword_cooltime,
                             &global.skill_blast_cooltime,    &global.skill_lightning_cooltime,
@@ -382,7 +378,7 @@ void obj_mana_potion::collect(Instance& p) {
 // ---------------------------------------------------------------- review egg
 
 void obj_review_egg::create() {
-    play("sound_gold_create");
+    play_game_sound("sound_gold_create");
     set_sprite("spr_egg");
     gravity = 0.5;
     gravity_direction = 270;
@@ -407,7 +403,7 @@ void obj_review_egg::pointer_pressed(int) {
     count_egg_to(r, global.egg);
     count_gold_to(r, global.gold);
     collect_burst(r, x, y);
-    play("sound_egg");
+    play_game_sound("sound_egg");
     global.review = 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/game_sounds.h"
 #include "core/global.h"
-#include "engine/sound.h"
 #include "world/ground_blocks.h"
 #include "world/pickups.h"
 
@@ -11,14 +11,10 @@ namespace zembo {
 
 namespace {
 
-void play(const char* sound) {
-    if (global.sound_bolean == 1) audio_play_sound(sound);
-}
-
 }  // namespace
 
 void tap_pickup::create() {
-    play("sound_gold_create");
+    play_game_sound("sound_gold_create");
     set_sprite(sprite_);
     image_xscale = image_yscale = scale_;
     image_speed = image_number() > 1 ? 0.25 : 0;  // the coin turns
@@ -66,7 +62,7 @@ void tap_reward::show_collect(Room& r) {
     count_egg_to(r, global.egg);
     count_gold_to(r, global.gold);
     collect_burst(r, x, y);
-    play(collect_sound());
+    play_game_sound(collect_sound());
 }
 
 void obj_race_gold::credit() { global.gold += point; }
