@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/global.h"
+#include "core/lobby_control.h"
+#include "core/question.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "economy/artifact_table.h"
@@ -17,7 +19,6 @@
 #include "hero/obj_pet01.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_buttons.h"
-#include "platform/services.h"
 #include "stage/obj_screen.h"
 #include "stage/result_panel.h"
 #include "stage/stage_room_start.h"
@@ -31,7 +32,6 @@ namespace zembo {
 namespace {
 
 constexpr const char* kStageRoom = "STAGE";
-constexpr const char* kLobbyRoom = "GAME_LOBBY";
 constexpr Colour kPlainBlend = colour::white;
 constexpr Colour kDimBlend = colour::dkgray;  // 64/64/64
 
@@ -58,12 +58,6 @@ constexpr double kPhaseThreshold[] = {5, 10, 15, 20};
 
 void set_back_blend(Room& r, Colour c) {
     if (!r.backgrounds.empty()) r.backgrounds[kBackLayer].blend = c;
-}
-
-// The yes/no question of the back key, modal: the game waits for the answer.
-bool ask_yes_no(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
 }
 
 // A HUD counter counts to `target`.
@@ -133,10 +127,6 @@ void skill_cooldown_tick() {
         // The button's caption shows the seconds left, or READY with the ready icon.
         show_skill_cooldown(k);
     }
-}
-
-std::string back_question_text() {
-    return global.language == "ko" ? "로비로 돌아갈까요?" : "Returning to the lobby?";
 }
 
 void show_monsters_gone(Room& r, double count) { count_to<ui_monster>(r, count); }
@@ -212,7 +202,7 @@ void main_ui_control::step() {
 
     // 1. The back key asks before leaving, during the run and on the result alike.
     if (runtime().input().key_pressed(Key::back)) {
-        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoom);
+        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoomName);
     }
 
     // 2. Cleared: the result comes up once (with the next stage unlocked), and its
