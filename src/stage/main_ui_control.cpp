@@ -170,8 +170,6 @@ void main_ui_control::create() {
     r.create<obj_stickman>(r.width / 2.0, r.height / 2.0);
     if (global.pet_attack_damage > 0 && kinds.pet) kinds.pet.create(r, r.width / 2.0, r.height / 2.0);
 
-    global.item04_option = 0;
-    global.auto_loot = 0;
     const Item4Row row = item4_row(global.item_total[4]);
     global.item04_option = row.item04_option;
     global.auto_loot = row.auto_loot;

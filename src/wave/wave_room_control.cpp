@@ -94,8 +94,6 @@ void WAVE_ROOM_CONTROL::create() {
     r.create<obj_stickman>(r.width / 2.0, r.height / 2.0);
     if (global.pet_attack_damage > 0) r.create<obj_pet01>(r.width / 2.0, r.height / 2.0);
 
-    global.item04_option = 0;
-    global.auto_loot = 0;
     global.item04_option = artifact_gold_fraction_dungeon(global.item_total[4]);
     global.auto_loot = artifact_auto_loot(global.item_total[4]) ? 1 : 0;
 }
