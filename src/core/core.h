@@ -14,6 +14,7 @@
 #include "core/global_farm_object.h"   // global_farm_object, scr_resource_loading, apply_farm_table
 #include "core/lobby_control.h"        // GAME_LOBBY, LOBBY_ROOM_CONTROL, lobby_route
 #include "core/not_enough_gold.h"      // not_enough_gold
+#include "core/question.h"             // ask_yes_no, back_question_text
 #include "core/neighbours.h"           // core_neighbours(), KindRef, kind_ref<T>()
 #include "core/obj_lobby_stickman.h"   // obj_lobby_stickman
 #include "core/real_time.h"            // get_time, server_time_now

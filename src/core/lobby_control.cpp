@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/lobby_progress.h"
 #include "core/lobby_quit.h"
+#include "core/question.h"
 #include "core/save.h"
 #include "engine/gml.h"
 #include "engine/input.h"
@@ -35,12 +36,6 @@ constexpr std::array<LobbyRoute, 11> kRoutes{{
 }};
 
 bool korean() { return global.language == "ko"; }
-
-// A modal yes/no question, answered before it returns; without dialogs the answer is no.
-bool ask(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
-}
 
 }  // namespace
 
@@ -116,7 +111,7 @@ void LOBBY_ROOM_CONTROL::step() {
 
 bool LOBBY_ROOM_CONTROL::quit_check() {
     if (!runtime().input().key_pressed(Key::back)) return false;
-    if (!ask(kQuitQuestion)) return false;
+    if (!ask_yes_no(kQuitQuestion)) return false;
     lobby_quit(QuitForm::full);
     return true;
 }
@@ -151,7 +146,7 @@ void LOBBY_ROOM_CONTROL::user_event(int n, Instance* other) {
     if (c == "leaderboard") show_leaderboard_list();
     if (c == "lobby") {
         lobby_button_sound();
-        if (ask(kQuitQuestion)) lobby_quit(QuitForm::farm_only);
+        if (ask_yes_no(kQuitQuestion)) lobby_quit(QuitForm::farm_only);
     }
     if (c == "update") ask_update();
     if (c == "save") save_sample();

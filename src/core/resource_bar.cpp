@@ -16,6 +16,7 @@ constexpr Colour kGoldLight = make_colour_rgb(255, 240, 160);
 
 constexpr const char* kMenuBarSprite = "spr_resource_bar";
 constexpr double kMenuBarWidth = kResourceBarRight, kMenuBarHeight = 64;
+constexpr double kRunHudWidth = 1280, kRunHudHeight = 64;
 
 enum Counter { kGoldSlot, kEggSlot, kTicketSlot, kCatnipSlot, kWaveSlot };
 
@@ -60,6 +61,16 @@ void draw_menu_bar(Canvas& c, int, double, double) {
 
 const SpriteEntry s_menu_bar{Sprite{kMenuBarSprite, static_cast<int>(kMenuBarWidth),
                                     static_cast<int>(kMenuBarHeight), 0, 0, 1, {}, draw_menu_bar}};
+
+// A bar's plate at the room's top left, behind its counters.
+void place_plate(RoomDef& d, const char* sprite, double w, double h) {
+    d.place<ui_image>(0, 0, [sprite, w, h](ui_image& i) {
+        i.uiSprite = sprite;
+        i.set_size(w, h);
+        i.canfocus = 0;
+        i.depth = 100;
+    });
+}
 
 }  // namespace
 
@@ -131,13 +142,13 @@ void place_resource_counters(RoomDef& d, const ResourceBarLayout& bar) {
 }
 
 void place_resource_bar(RoomDef& d) {
-    d.place<ui_image>(0, 0, [](ui_image& i) {
-        i.uiSprite = kMenuBarSprite;
-        i.set_size(kMenuBarWidth, kMenuBarHeight);
-        i.canfocus = 0;
-        i.depth = 100;
-    });
+    place_plate(d, kMenuBarSprite, kMenuBarWidth, kMenuBarHeight);
     place_resource_counters(d, kMenuResourceBar);
+}
+
+void place_run_hud(RoomDef& d, const char* plate_sprite) {
+    place_plate(d, plate_sprite, kRunHudWidth, kRunHudHeight);
+    place_resource_counters(d, kStageResourceBar);
 }
 
 void style_run_counter(UiCountingLabel& l, const ResourceSlot& s) {

@@ -53,6 +53,9 @@ void draw_resource_icons(Canvas& c, const ResourceBarLayout& bar);
 void place_resource_counters(RoomDef& d, const ResourceBarLayout& bar);
 // The menu rooms' bar: its plate with the icons, then the five counters.
 void place_resource_bar(RoomDef& d);
+// A combat room's HUD: its plate `plate_sprite` across the room's top, then the five
+// counters on the stage bar.
+void place_run_hud(RoomDef& d, const char* plate_sprite);
 
 // A combat room's own counter on the HUD bar (the stage's clock, the monsters gone, the
 // wave run's gold): in slot `s` of the stage bar, white with two black shadows, pulsing

@@ -9,6 +9,7 @@
 #include "core/lobby_control.h"
 #include "core/neighbours.h"
 #include "core/not_enough_gold.h"
+#include "core/question.h"
 #include "core/resource_bar.h"
 #include "engine/gml.h"
 #include "engine/input.h"
@@ -17,7 +18,6 @@
 #include "engine/sound.h"
 #include "farm/farm_monsters.h"
 #include "farm/farm_room_layout.h"
-#include "platform/services.h"
 #include "ui/ui_ani_control.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_button.h"
@@ -70,11 +70,6 @@ void short_notice(const std::string& text) {
 
 std::string whole(double v) { return std::to_string(to_ll(v)); }
 
-bool ask(const std::string& question) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(question);
-}
-
 void collect_gold() {
     const double stored = global.farm_gold_temp;
     if (stored <= 0) {
@@ -123,7 +118,7 @@ void buy_upgrade(FarmStore s) {
         not_enough_gold("골드가 부족합니다.", "Not enough gold");
         return;
     }
-    if (ask(say(i.question_ko, i.question_en))) {
+    if (ask_yes_no(say(i.question_ko, i.question_en))) {
         runtime().room().each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = cost / 120; });
         global.gold -= cost;
         global.*i.capa += i.gain;

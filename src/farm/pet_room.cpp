@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/global_farm_object.h"
 #include "core/obj_lobby_stickman.h"
+#include "core/question.h"
 #include "core/resource_counters.h"
 #include "core/save.h"
 #include "economy/screen_parts.h"
@@ -14,7 +15,6 @@
 #include "engine/sprite.h"
 #include "farm/pet_record.h"
 #include "hero/particle_bursts.h"
-#include "platform/services.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
 #include "ui/ui_label.h"
@@ -27,11 +27,6 @@ constexpr double kStarDepth = -20, kGrayStarDepth = -19;
 constexpr int kMaxStars = 5;
 
 bool korean() { return global.language == "ko"; }
-
-bool ask(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
-}
 
 PET_ROOM_CONTROL* pet_control(const Instance& i) { return i.room().first<PET_ROOM_CONTROL>(); }
 
@@ -93,14 +88,14 @@ void PET_ROOM_CONTROL::user_event(int n, Instance* other) {
     const std::string* name = other->control_name();
     if (!name || *name != kPetPurchaseName) return;
     if (global.catnip >= kPetDrawCatnip) {
-        if (!ask(korean() ? kPetAskKo : kPetAskEn)) return;
+        if (!ask_yes_no(korean() ? kPetAskKo : kPetAskEn)) return;
         global.catnip -= kPetDrawCatnip;
         Room& r = room();
         r.set<ui_catnip>(&ui_catnip::uiTextValue, catnip_counter_text());
         if (auto* l = find_named<ui_label>(r, kPetCatnipLabel)) l->uiTextValue = catnip_counter_text();
         scr_save();
         SCR_PET_PURCHASE(*this);
-    } else if (ask(korean() ? kPetShortKo : kPetShortEn)) {
+    } else if (ask_yes_no(korean() ? kPetShortKo : kPetShortEn)) {
         runtime().room_goto("PREMIUM_SHOP");
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/global.h"
+#include "core/lobby_control.h"
+#include "core/question.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "economy/artifact_table.h"
@@ -17,7 +19,6 @@
 #include "hero/obj_pet01.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_buttons.h"
-#include "platform/services.h"
 #include "stage/obj_screen.h"
 #include "stage/result_panel.h"
 #include "stage/stage_room_start.h"
@@ -31,7 +32,6 @@ namespace zembo {
 namespace {
 
 constexpr const char* kStageRoom = "STAGE";
-constexpr const char* kLobbyRoom = "GAME_LOBBY";
 constexpr Colour kPlainBlend = colour::white;
 constexpr Colour kDimBlend = colour::dkgray;  // 64/64/64
 
@@ -58,12 +58,6 @@ constexpr double kPhaseThreshold[] = {5, 10, 15, 20};
 
 void set_back_blend(Room& r, Colour c) {
     if (!r.backgrounds.empty()) r.backgrounds[kBackLayer].blend = c;
-}
-
-// The yes/no question of the back key, modal: the game waits for the answer.
-bool ask_yes_no(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
 }
 
 // A HUD counter counts to `target`.
@@ -135,10 +129,6 @@ void skill_cooldown_tick() {
     }
 }
 
-std::string back_question_text() {
-    return global.language == "ko" ? "로비로 돌아갈까요?" : "Returning to the lobby?";
-}
-
 void show_monsters_gone(Room& r, double count) { count_to<ui_monster>(r, count); }
 
 void capture_bubble(Room& r, const std::string& message) {
@@ -180,8 +170,6 @@ void main_ui_control::create() {
     r.create<obj_stickman>(r.width / 2.0, r.height / 2.0);
     if (global.pet_attack_damage > 0 && kinds.pet) kinds.pet.create(r, r.width / 2.0, r.height / 2.0);
 
-    global.item04_option = 0;
-    global.auto_loot = 0;
     const Item4Row row = item4_row(global.item_total[4]);
     global.item04_option = row.item04_option;
     global.auto_loot = row.auto_loot;
@@ -212,7 +200,7 @@ void main_ui_control::step() {
 
     // 1. The back key asks before leaving, during the run and on the result alike.
     if (runtime().input().key_pressed(Key::back)) {
-        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoom);
+        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoomName);
     }
 
     // 2. Cleared: the result comes up once (with the next stage unlocked), and its

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/neighbours.h"
+#include "core/question.h"  // back_question_text, which the run asks at the back key
 #include "engine/instance.h"
 
 namespace zembo {
@@ -106,9 +107,6 @@ Item4Row item4_row(double item4_total);
 // The cooldown tick of the skills: every skill whose total level is above 0 loses a
 // second of cooldown while it has any. The run controllers call it once a second.
 void skill_cooldown_tick();
-
-// The back-key question in the device language.
-std::string back_question_text();
 
 // The HUD count of monsters gone (ui_monster) counts to `count`.
 void show_monsters_gone(Room& r, double count);

@@ -16,7 +16,6 @@
 #include "stage/obj_screen.h"
 #include "stage/result_panel.h"
 #include "ui/ui_counting.h"
-#include "ui/ui_image.h"
 #include "ui/ui_label.h"
 #include "ui/ui_notices.h"
 
@@ -93,13 +92,7 @@ RoomDef stage_room() {
 
     // The HUD: its plate behind the counters, then the five resource counters, the clock
     // and the count of monsters gone, and the stage title.
-    d.place<ui_image>(0, 0, [](ui_image& i) {
-        i.uiSprite = "spr_stage_hud";
-        i.set_size(1280, 64);
-        i.canfocus = 0;
-        i.depth = 100;
-    });
-    place_resource_counters(d, kHudBar);
+    place_run_hud(d, "spr_stage_hud");
     d.place<ui_time_01>(kClockSlot.x, kHudTop, [](ui_time_01& l) { style_run_counter(l, kClockSlot); });
     d.place<ui_monster>(kMonsterSlot.x, kHudTop, [](ui_monster& l) { style_run_counter(l, kMonsterSlot); });
     d.place<obj_ui_text>(kTitleX, kTitleY,

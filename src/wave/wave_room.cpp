@@ -128,13 +128,7 @@ RoomDef wave_room() {
     d.place<global_farm_object>(0, 0);
 
     // The HUD: its plate, the five resource counters, the run's counters, the notice line.
-    d.place<ui_image>(0, 0, [](ui_image& i) {
-        i.uiSprite = "spr_wave_hud";
-        i.set_size(1280, 64);
-        i.canfocus = 0;
-        i.depth = 100;
-    });
-    place_resource_counters(d, kStageResourceBar);
+    place_run_hud(d, "spr_wave_hud");
     d.place<wave_run_gold>(kRunGoldSlot.x, kHudTop, [](wave_run_gold& l) {
         run_counter_style(l, kRunGoldSlot);
         l.uiScoreInc = 0.1;

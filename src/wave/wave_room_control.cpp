@@ -5,6 +5,8 @@
 
 #include "core/global.h"
 #include "core/global_farm_object.h"
+#include "core/lobby_control.h"
+#include "core/question.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "economy/artifact_table.h"
@@ -17,7 +19,6 @@
 #include "hero/obj_stickman.h"
 #include "hero/skill_buttons.h"
 #include "hero/spikes.h"
-#include "platform/services.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_notices.h"
 #include "wave/wave_monsters.h"
@@ -28,8 +29,6 @@
 namespace zembo {
 
 namespace {
-
-constexpr const char* kLobbyRoom = "GAME_LOBBY";
 
 bool korean() { return global.language == "ko"; }
 
@@ -51,11 +50,6 @@ const bool kLinked = [] {
 
 void write_notice(Room& r, const std::string& text) {
     r.each<wave_notice_text>([&](wave_notice_text& t) { t.point = text; });
-}
-
-bool ask_yes_no(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
 }
 
 }  // namespace
@@ -100,8 +94,6 @@ void WAVE_ROOM_CONTROL::create() {
     r.create<obj_stickman>(r.width / 2.0, r.height / 2.0);
     if (global.pet_attack_damage > 0) r.create<obj_pet01>(r.width / 2.0, r.height / 2.0);
 
-    global.item04_option = 0;
-    global.auto_loot = 0;
     global.item04_option = artifact_gold_fraction_dungeon(global.item_total[4]);
     global.auto_loot = artifact_auto_loot(global.item_total[4]) ? 1 : 0;
 }
@@ -139,8 +131,7 @@ void WAVE_ROOM_CONTROL::wave_start() {
 void WAVE_ROOM_CONTROL::step() {
     Room& r = room();
     if (runtime().input().key_pressed(Key::back)) {
-        const std::string q = korean() ? "로비로 돌아갈까요?" : "Returning to the lobby?";
-        if (ask_yes_no(q)) runtime().room_goto(kLobbyRoom);
+        if (ask_yes_no(back_question_text())) runtime().room_goto(kLobbyRoomName);
     }
     if (global.game_failed == 1) show_result();
     if (global.game_clear != 0 || global.game_failed != 0) return;
