@@ -1,6 +1,8 @@
 #include "dungeon/dungeon_run_control.h"
 
+#include "core/game_sounds.h"
 #include "core/lobby_control.h"
+#include "core/question.h"
 #include "core/real_time.h"
 #include "core/save.h"
 #include "economy/artifact_table.h"
@@ -14,7 +16,6 @@
 #include "hero/obj_pet01.h"
 #include "hero/obj_stickman.h"
 #include "hero/skill_buttons.h"
-#include "platform/services.h"
 #include "ui/obj_ui_label.h"
 #include "ui/ui_ani_control.h"
 #include "ui/ui_bubbles.h"
@@ -88,15 +89,7 @@ namespace {
 
 bool run_live() { return global.game_clear == 0 && global.game_failed == 0; }
 
-void button_sound() {
-    if (global.sound_bolean == 1) audio_play_sound("sound_button");
-}
-
-// The yes/no question, modal: the game waits for the answer.
-bool ask_yes_no(const std::string& text) {
-    Services* s = current_services();
-    return s && s->dialogs && s->dialogs->question(text);
-}
+void button_sound() { play_game_sound("sound_button"); }
 
 // The cooldowns count down once a second; each learned skill's button shows the seconds
 // left, or READY with its ready icon.
@@ -170,7 +163,7 @@ void dungeon_room_control::one_second_tick() {
 void dungeon_room_control::step() {
     Room& r = room();
     const DungeonRunRow& t = row();
-    if (runtime().input().key_pressed(Key::back) && ask_yes_no(kLobbyQuestion.pick()))
+    if (runtime().input().key_pressed(Key::back) && ask_yes_no(back_question_text()))
         runtime().room_goto(kLobbyRoomName);
 
     // The end screens repeat every step; activating the room reveals AGAIN and EXIT.
