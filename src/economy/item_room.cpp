@@ -59,6 +59,8 @@ constexpr const char* kAcquireEn = "Acquisition";
 // Step used for the cost figure of the placeholders, which stays hidden.
 constexpr double kPlaceholderStep = 5500;
 
+// Unlike find_named, a deactivated control counts too: the countdown number sleeps
+// between countdowns.
 template <typename T>
 T* named(Room& r, const char* name) {
     for (Instance* p : r.list(T::kind_info()))
@@ -291,13 +293,12 @@ void ITEM_ROOM_CONTROL::step() {
 
 void ITEM_ROOM_CONTROL::countdown_step() {
     if (countdown == 1 && race > 0) {
-        // The number is deactivated between countdowns, so it is looked up among all.
-        for (const auto& p : room().all())
-            if (auto* n = dynamic_cast<ui_label_score*>(p.get()); n && n->uiControlName == kItemCountdownName) {
-                room().activate(*n);
-                n->uiScoreInc = 10000;
-                n->uiSetScore = race;
-            }
+        // The number is deactivated between countdowns; figure() finds it all the same.
+        if (ui_label_score* n = figure(room(), kItemCountdownName)) {
+            room().activate(*n);
+            n->uiScoreInc = 10000;
+            n->uiSetScore = race;
+        }
         countdown = 0;
         set_alarm(kCountdownAlarm, room().speed / 2);
     }

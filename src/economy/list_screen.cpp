@@ -10,13 +10,6 @@ namespace zembo {
 
 namespace {
 
-template <typename T>
-T* find_named(Room& room, const char* name) {
-    for (Instance* p : room.list(T::kind_info()))
-        if (p->active() && static_cast<T*>(p)->uiControlName == name) return static_cast<T*>(p);
-    return nullptr;
-}
-
 // The strip takes the touch before the controls under it.
 constexpr double kStripDepth = -60;
 // The panel is the back of the screen's controls.

@@ -1,6 +1,6 @@
-// Pieces the skill room, the upgrade room and the premium shop share: finding a placed
-// control by its control name, the currency icons, and the frame of a menu room
-// (backdrop, title ribbon, the per-room hook with the resource bar, the back key).
+// Pieces the skill room, the upgrade room and the premium shop share: the currency
+// icons, and the frame of a menu room (backdrop, title ribbon, the per-room hook with
+// the resource bar, the back key).
 #pragma once
 
 #include <string>
@@ -15,16 +15,6 @@ namespace zembo {
 
 class ui_label_score;
 class ui_image;
-
-// The first active control of kind T whose control name is `name`, or null.
-template <typename T>
-T* find_named(const Room& r, std::string_view name) {
-    T* found = nullptr;
-    r.each<T>([&](T& t) {
-        if (!found && t.uiControlName == name) found = &t;
-    });
-    return found;
-}
 
 // The price counters' currency icons, about 40 x 40.
 inline constexpr const char* kGoldIconSprite = "spr_price_gold";

@@ -10,8 +10,22 @@
 namespace zembo {
 
 namespace {
+
 Runtime* g_runtime = nullptr;
+
+// The room's visible instances, deepest first. Rebuilt for each pass because a draw may
+// change depths or make instances; the passes walk `out` itself, as nothing refills it
+// while a draw runs (room changes wait until the frame's drawing is done). The order
+// mostly holds from frame to frame, so the sort is skipped when it does.
+void collect_drawn(const Room& room, std::vector<Instance*>& out) {
+    out.clear();
+    for (const auto& p : room.all())
+        if (p->active() && p->visible) out.push_back(p.get());
+    const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+    if (!std::is_sorted(out.begin(), out.end(), deeper)) std::stable_sort(out.begin(), out.end(), deeper);
 }
+
+}  // namespace
 
 Runtime& runtime() { return *g_runtime; }
 bool has_runtime() { return g_runtime != nullptr; }
@@ -312,13 +326,8 @@ void Runtime::draw_backgrounds(Canvas& c, bool foreground) {
 void Runtime::draw_world(Canvas& c) {
     draw_backgrounds(c, false);
     particles_->draw_below(c);
-    snapshot_.clear();
-    for (auto& p : room_->all_)
-        if (p->active() && p->visible) snapshot_.push_back(p.get());
-    std::stable_sort(snapshot_.begin(), snapshot_.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    const std::vector<Instance*> order = snapshot_;
-    for (Instance* p : order)
+    collect_drawn(*room_, snapshot_);
+    for (Instance* p : snapshot_)
         if (p->active()) p->draw(c);
     particles_->draw_above(c);
     draw_backgrounds(c, true);
@@ -342,13 +351,8 @@ void Runtime::draw(Canvas& c) {
         draw_world(c);
     }
     c.reset_view();
-    snapshot_.clear();
-    for (auto& p : room_->all_)
-        if (p->active() && p->visible) snapshot_.push_back(p.get());
-    std::stable_sort(snapshot_.begin(), snapshot_.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    const std::vector<Instance*> order = snapshot_;
-    for (Instance* p : order)
+    collect_drawn(*room_, snapshot_);
+    for (Instance* p : snapshot_)
         if (p->active()) p->draw_gui(c);
     --depth_;
     room_->compact();

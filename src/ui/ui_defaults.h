@@ -282,4 +282,12 @@ double ui_radius(double rx, double ry, double w, double h);
 // Text size in a font measured outside Draw, through any live canvas (0 x 0 when none).
 TextSize ui_measure(int font, std::string_view s);
 
+// The first active control of kind T in `r` whose control name is `name`, or null.
+template <typename T>
+T* find_named(const Room& r, std::string_view name) {
+    for (Instance* p : r.list(T::kind_info()))
+        if (p->active() && static_cast<T*>(p)->uiControlName == name) return static_cast<T*>(p);
+    return nullptr;
+}
+
 }  // namespace zembo

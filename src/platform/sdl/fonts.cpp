@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/utf8.h"
+#include "platform/files.h"
 
 namespace zembo {
 
@@ -29,16 +29,6 @@ constexpr const char* kWarmGlyphs =
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 int clamp_font(int number) { return number < 0 || number >= font_count ? 0 : number; }
-
-// The whole file, or empty when it cannot be read.
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string data(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) return {};
-    return data;
-}
 
 }  // namespace
 
@@ -87,8 +77,8 @@ Fonts::Fonts() {
     ttf_ready_ = true;
     sizes_.reserve(1024);
     // Faces read from memory: FreeType then loads a glyph without seeking and reading the file.
-    regular_data_ = read_file(regular_path_);
-    if (bold_path_ != regular_path_) bold_data_ = read_file(bold_path_);
+    regular_data_ = read_file(regular_path_).value_or(std::string());
+    if (bold_path_ != regular_path_) bold_data_ = read_file(bold_path_).value_or(std::string());
     for (int n = 0; n < font_count; ++n) {
         int w = 0, h = 0;
         if (TTF_Font* f = font(n)) TTF_SizeUTF8(f, kWarmGlyphs, &w, &h);
