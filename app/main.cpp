@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -14,8 +15,10 @@
 #include "core/startup.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
+#include "engine/sound.h"
 #include "platform/headless/runner.h"
 #include "platform/headless/script.h"
+#include "platform/launch_seed.h"
 #include "platform/sdl/window.h"
 #include "platform/services.h"
 
@@ -26,7 +29,7 @@ namespace {
 struct CommandLine {
     Settings settings;
     bool headless = false;
-    long long seed = 1;
+    std::optional<std::uint64_t> seed;  // given by --seed
     HeadlessRun run;
 };
 
@@ -107,7 +110,7 @@ std::optional<int> parse_command_line(int argc, char** argv, CommandLine& cl) {
     app.add_option("--data-dir", data_dir, "the data folder (default $XDG_DATA_HOME/zembo)")
         ->option_text("DIR")
         ->check(setting("--data-dir", "a folder"));
-    app.add_option("--seed", seed, "seed of the random numbers (default 1)")
+    app.add_option("--seed", seed, "seed of the random numbers (default: fresh each launch, 1 headless)")
         ->option_text("N")
         ->check(takes("a whole number of 0 or more", [](const std::string& v) { return to_count(v).has_value(); }));
     app.add_option("--lang", lang, "the language (default: the locale)")->option_text("ko|en")->check(takes("ko or en", [](const std::string& v) {
@@ -158,7 +161,7 @@ std::optional<int> parse_command_line(int argc, char** argv, CommandLine& cl) {
     if (given("--lang")) apply_setting_option(s, "--lang", lang);
     if (given("--network")) apply_setting_option(s, "--network", network);
     for (const std::string& id : service_ids) apply_setting_option(s, "--service-id", id);
-    if (given("--seed")) cl.seed = *to_count(seed);
+    if (given("--seed")) cl.seed = static_cast<std::uint64_t>(*to_count(seed));
     if (given("--frames")) cl.run.frames = *to_count(frames);
 
     if (!cl.headless && (given("--frames") || given("--script") || given("--dump") || given("--shot")))
@@ -179,10 +182,13 @@ int main(int argc, char** argv) {
     cl.run.first_room = kFirstRoom;
     if (std::optional<int> code = parse_command_line(argc, argv, cl)) return *code;
     const Settings& settings = cl.settings;
+    // The window's sounds are made meanwhile, off the frames; a headless run plays none.
+    std::optional<SoundWorker> sounds;
+    if (!cl.headless) sounds.emplace();
 
     const auto data_folder = open_data_folder(settings.data_dir, !cl.headless);
     if (!data_folder) return 2;
-    rng().set_seed(static_cast<std::uint64_t>(cl.seed));
+    rng().set_seed(launch_seed(cl.seed, cl.headless));
     register_game();
     set_core_settings(settings);
     if (cl.headless) {

@@ -76,14 +76,14 @@ const SpriteEntry s_farm_gold{Sprite{"spr_farm_gold", 200, 200, 100, 100, 1, {},
 double farm_coin_worth(double gold) { return gold + gml_round(global.pro_point * gold); }
 
 void scr_farm_monster_gold() {
-    for (const FarmKind& k : kFarmKindFields) global.*k.undelivered += gml_round(global.*k.count);
+    for (const FarmKind& k : kFarmKindFields) raise_field(global.*k.undelivered, gml_round(global.*k.count));
 
     const bool in_farm = has_runtime() && runtime().has_room() && runtime().room().name() == "FARM_ROOM";
     for (int i = 0; i < kFarmKinds; ++i) {
         double& gold = global.*kFarmKindFields[static_cast<std::size_t>(i)].undelivered;
         if (gold <= 0) continue;
         if (!in_farm) {
-            global.farm_gold_temp += gold;
+            raise_field(global.farm_gold_temp, gold);
             gold = 0;
             continue;
         }
@@ -96,7 +96,7 @@ void scr_farm_monster_gold() {
         gold = 0;
     }
 
-    global.farm_gold_temp += gml_round(global.farm_gold_temp * global.pro_point);
+    raise_field(global.farm_gold_temp, gml_round(global.farm_gold_temp * global.pro_point));
 }
 
 void obj_farm_gold::create() {
@@ -140,13 +140,13 @@ void obj_farm_gold::pointer_released(int /*touch*/) { credit(); }
 
 void obj_farm_gold::room_end() {
     if (!alive()) return;
-    global.farm_gold_temp += point;  // the hook's save after the room's end keeps it
+    raise_field(global.farm_gold_temp, point);  // the hook's save after the room's end keeps it
     destroy();
 }
 
 void obj_farm_gold::credit() {
     if (!alive()) return;
-    global.farm_gold_temp += point;
+    raise_field(global.farm_gold_temp, point);
     const CoreNeighbours& n = core_neighbours();
     if (n.gold_get_text) n.gold_get_text(room(), x, y, point, -2);
     if (global.screen_effect_bolean == 1 && n.particle_attack_motion) n.particle_attack_motion.create(room(), x, y);

@@ -21,7 +21,7 @@ void game_suspend(Runtime& rt) {
     // A desktop player often closes the window instead of quitting from the lobby; with
     // no time ever stored the next launch could credit nothing, so store one.
     if (global.game_end_time <= 0 && global.realTime > 0 && network_connected())
-        global.game_end_time = server_time_now();
+        set_field(global.game_end_time, server_time_now());
     scr_save();
     global = in_play;
 }

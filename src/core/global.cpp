@@ -4,9 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/gml.h"
 #include "platform/json.h"
@@ -38,85 +39,6 @@ void TOTAL_SKILL() {
                            global.skill_sword,    global.skill_blast,     global.skill_lightning,
                            global.skill_throw};
     for (int k = 0; k < 7; ++k) global.skill_total[k] = own[k] + global.pet_skill[k];
-}
-
-namespace {
-
-struct SavedRange {
-    std::string key;
-    double lo, hi;
-    bool whole;  // a level or a count: no fraction
-};
-
-// Far beyond what play reaches, low enough that 4 x a level and a level's price stay exact.
-constexpr double kMaxLevel = 100000;
-constexpr double kMaxWallet = 1e15;
-constexpr double kMaxStat = 1e12;
-constexpr int kPetItemSlots = 8, kPetSkillSlots = 7;
-constexpr double kPetBonusMax = 6;
-
-std::vector<SavedRange> saved_ranges() {
-    std::vector<SavedRange> r{
-        {"global.gold", 0, kMaxWallet, true},
-        {"global.egg", 0, kMaxWallet, true},
-        {"global.ticket", 0, kMaxWallet, true},
-        {"global.catnip", 0, kMaxWallet, true},
-        {"global.item_rangking", 0, 14 * kMaxLevel, true},
-        {"global.stickman_attack_level", 1, kMaxLevel, true},
-        {"global.stickman_health_level", 1, kMaxLevel, true},
-        {"global.stickman_lucky_level", 1, kMaxLevel, true},
-        {"global.stickman_attack_damage", 0, kMaxStat, false},
-        {"global.stickman_health_total", 1, kMaxStat, false},
-        {"global.stickman_lucky_chance", 0, 100, false},
-        {"global.stickman_attack_cost", 0, kMaxWallet, false},
-        {"global.stickman_health_cost", 0, kMaxWallet, false},
-        {"global.stickman_lucky_chance_cost", 0, kMaxWallet, false},
-        {"global.pet_attack_damage", 0, 40, false},
-        {"global.pet_attack_speed", 0, 400, false},
-        {"global.pet_penetration", 0, 12, true},
-    };
-    for (const char* k : {"global.skill_fireball", "global.skill_storm", "global.skill_punch", "global.skill_sword",
-                          "global.skill_blast", "global.skill_lightning", "global.skill_throw"})
-        r.push_back({k, 0, kMaxLevel, true});
-    for (int i = 0; i < 14; ++i) {
-        const std::string n = i < 10 ? "0" + std::to_string(i) : std::to_string(i);
-        // Only artifacts 0 to 7 have levels; the placeholders stay at 0.
-        r.push_back({"global.item" + n, 0, i < 8 ? kMaxLevel : 0.0, true});
-        r.push_back({"global.pet_item[" + std::to_string(i) + "]", 0, i < kPetItemSlots ? kPetBonusMax : 0.0, true});
-    }
-    for (int i = 0; i < 9; ++i)
-        r.push_back({"global.pet_skill[" + std::to_string(i) + "]", 0, i < kPetSkillSlots ? kPetBonusMax : 0.0, true});
-    // The farm: a count or a level out of range makes the production sums infinite.
-    for (int i = 1; i <= 7; ++i) {
-        const std::string n = "0" + std::to_string(i);
-        r.push_back({"global.farm_monster" + n, 0, kMaxWallet, true});
-        r.push_back({"global.farm_monster_air" + n, 0, kMaxWallet, true});
-        r.push_back({"global.ground_farm_monster_gold" + n, 0, kMaxWallet, false});
-        r.push_back({"global.air_farm_monster_gold" + n, 0, kMaxWallet, false});
-    }
-    for (const char* store : {"gold", "ticket", "catnip"}) {
-        r.push_back({std::string("global.farm_") + store + "_level", 0, kMaxLevel, true});
-        r.push_back({std::string("global.farm_") + store + "_capa", 0, kMaxWallet, false});
-        r.push_back({std::string("global.farm_") + store + "_temp", 0, kMaxWallet, false});
-    }
-    r.push_back({"global.total_productivity", 0, kMaxWallet, false});
-    return r;
-}
-
-}  // namespace
-
-void clamp_saved_ranges() {
-    static const std::vector<SavedRange> ranges = saved_ranges();
-    for (const SavedRange& r : ranges) {
-        const GlobalField* f = global_field_find(r.key);
-        if (!f || !f->number) continue;
-        double& v = f->number(global);
-        if (!std::isfinite(v)) v = r.lo;
-        if (r.whole) v = std::floor(v);
-        v = std::clamp(v, r.lo, r.hi);
-    }
-    TOTAL_ITEM();
-    TOTAL_SKILL();
 }
 
 bool pet_sprite_valid(double sprite) {
@@ -157,119 +79,147 @@ double& element_of(Global& g) {
 
 std::string& language_of(Global& g) { return g.language; }
 
-#define ZF(name, saved) GlobalField{"global." #name, &number_of<&Global::name>, nullptr, saved}
-#define ZE(name, i, saved) \
-    GlobalField{"global." #name "[" #i "]", &element_of<&Global::name, i>, nullptr, saved}
+// What each saved field holds. The loader brings every field into its range, and play
+// raises fields only through raise_field and set_field, which keep the same range.
+constexpr double kTop = kExactWholeTop;
+constexpr FieldRange kAnyNumber{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), false};
+constexpr FieldRange kCount{0, kTop, true};      // counts, currencies, levels from 0, stored gold
+constexpr FieldRange kFromOne{1, kTop, true};    // the stage, the upgrade levels, the hero's health
+constexpr FieldRange kFlag{0, 1, true};
+constexpr FieldRange kNoEffect{0, 0, true};      // catalogue entries and pet slots that nothing uses
+constexpr FieldRange kCooldown{-kTop, kTop, false};  // 0 or less is ready
+constexpr FieldRange kPercent{0, 100, false};
+constexpr FieldRange kClock{-1, 60, true};       // seconds to the next production tick
+constexpr FieldRange kTicketTicks{0, 60, true};  // ticks toward the next stored ticket
+constexpr FieldRange kCatnipTicks{0, 100, true};
+// The wave lock-out: the game only ever sets 300 minutes, so a longer one is a damaged save.
+constexpr FieldRange kLockOut{0, 300, true};
+// The pet draw's widest ranges (its best tier).
+constexpr FieldRange kPetBonus{0, 6, true};
+constexpr FieldRange kPetDamage{0, 40, true};
+constexpr FieldRange kPetSpeed{0, 400, true};
+constexpr FieldRange kPetPenetration{0, 12, true};
+constexpr FieldRange kPetPicture{0, kPetLastPicture, true};
+
+#define ZS(name, range) GlobalField{"global." #name, &number_of<&Global::name>, nullptr, true, range}
+#define ZSE(name, i, range) \
+    GlobalField{"global." #name "[" #i "]", &element_of<&Global::name, i>, nullptr, true, range}
+#define ZF(name) GlobalField{"global." #name, &number_of<&Global::name>, nullptr, false, kAnyNumber}
+#define ZE(name, i) GlobalField{"global." #name "[" #i "]", &element_of<&Global::name, i>, nullptr, false, kAnyNumber}
 
 constexpr auto kFields = std::to_array<GlobalField>({
-    // The save file's keys, in its order of writing.
-    ZF(stage_number, true), ZF(gold, true), ZF(egg, true), ZF(auto_available, true),
+    // The save file's keys, in its order of writing, each with its range.
+    ZS(stage_number, kFromOne), ZS(gold, kCount), ZS(egg, kCount), ZS(auto_available, kAnyNumber),
 
-    ZF(skill_fireball, true), ZF(skill_storm, true), ZF(skill_punch, true), ZF(skill_sword, true),
-    ZF(skill_blast, true), ZF(skill_lightning, true), ZF(skill_throw, true),
+    ZS(skill_fireball, kCount), ZS(skill_storm, kCount), ZS(skill_punch, kCount), ZS(skill_sword, kCount),
+    ZS(skill_blast, kCount), ZS(skill_lightning, kCount), ZS(skill_throw, kCount),
 
-    ZF(skill_fireball_cooltime, true), ZF(skill_storm_cooltime, true),
-    ZF(skill_punch_cooltime, true), ZF(skill_sword_cooltime, true), ZF(skill_blast_cooltime, true),
-    ZF(skill_lightning_cooltime, true), ZF(skill_throw_cooltime, true),
+    ZS(skill_fireball_cooltime, kCooldown), ZS(skill_storm_cooltime, kCooldown),
+    ZS(skill_punch_cooltime, kCooldown), ZS(skill_sword_cooltime, kCooldown), ZS(skill_blast_cooltime, kCooldown),
+    ZS(skill_lightning_cooltime, kCooldown), ZS(skill_throw_cooltime, kCooldown),
 
-    ZF(stickman_health_total, true), ZF(stickman_attack_damage, true),
-    ZF(stickman_lucky_chance, true), ZF(stickman_attack_cost, true),
-    ZF(stickman_health_cost, true), ZF(stickman_lucky_chance_cost, true),
-    ZF(stickman_attack_level, true), ZF(stickman_health_level, true),
-    ZF(stickman_lucky_level, true),
+    ZS(stickman_health_total, kFromOne), ZS(stickman_attack_damage, kCount),
+    ZS(stickman_lucky_chance, kPercent), ZS(stickman_attack_cost, kCount),
+    ZS(stickman_health_cost, kCount), ZS(stickman_lucky_chance_cost, kCount),
+    ZS(stickman_attack_level, kFromOne), ZS(stickman_health_level, kFromOne),
+    ZS(stickman_lucky_level, kFromOne),
 
-    ZF(farm_monster01, true), ZF(farm_monster02, true), ZF(farm_monster03, true),
-    ZF(farm_monster04, true), ZF(farm_monster05, true), ZF(farm_monster06, true),
-    ZF(farm_monster07, true),
+    ZS(farm_monster01, kCount), ZS(farm_monster02, kCount), ZS(farm_monster03, kCount),
+    ZS(farm_monster04, kCount), ZS(farm_monster05, kCount), ZS(farm_monster06, kCount),
+    ZS(farm_monster07, kCount),
 
-    ZF(ground_farm_monster_gold01, true), ZF(ground_farm_monster_gold02, true),
-    ZF(ground_farm_monster_gold03, true), ZF(ground_farm_monster_gold04, true),
-    ZF(ground_farm_monster_gold05, true), ZF(ground_farm_monster_gold06, true),
-    ZF(ground_farm_monster_gold07, true),
+    ZS(ground_farm_monster_gold01, kCount), ZS(ground_farm_monster_gold02, kCount),
+    ZS(ground_farm_monster_gold03, kCount), ZS(ground_farm_monster_gold04, kCount),
+    ZS(ground_farm_monster_gold05, kCount), ZS(ground_farm_monster_gold06, kCount),
+    ZS(ground_farm_monster_gold07, kCount),
 
-    ZF(farm_monster_air01, true), ZF(farm_monster_air02, true), ZF(farm_monster_air03, true),
-    ZF(farm_monster_air04, true), ZF(farm_monster_air05, true), ZF(farm_monster_air06, true),
-    ZF(farm_monster_air07, true),
+    ZS(farm_monster_air01, kCount), ZS(farm_monster_air02, kCount), ZS(farm_monster_air03, kCount),
+    ZS(farm_monster_air04, kCount), ZS(farm_monster_air05, kCount), ZS(farm_monster_air06, kCount),
+    ZS(farm_monster_air07, kCount),
 
-    ZF(air_farm_monster_gold01, true), ZF(air_farm_monster_gold02, true),
-    ZF(air_farm_monster_gold03, true), ZF(air_farm_monster_gold04, true),
-    ZF(air_farm_monster_gold05, true), ZF(air_farm_monster_gold06, true),
-    ZF(air_farm_monster_gold07, true),
+    ZS(air_farm_monster_gold01, kCount), ZS(air_farm_monster_gold02, kCount),
+    ZS(air_farm_monster_gold03, kCount), ZS(air_farm_monster_gold04, kCount),
+    ZS(air_farm_monster_gold05, kCount), ZS(air_farm_monster_gold06, kCount),
+    ZS(air_farm_monster_gold07, kCount),
 
-    ZF(total_productivity, true), ZF(farm_gold_temp, true), ZF(farm_catnip_temp, true),
-    ZF(farm_catnip_temp_time, true), ZF(farm_ticket_temp, true), ZF(product_time, true),
+    ZS(total_productivity, kCount), ZS(farm_gold_temp, kCount), ZS(farm_catnip_temp, kCount),
+    ZS(farm_catnip_temp_time, kCatnipTicks), ZS(farm_ticket_temp, kCount), ZS(product_time, kClock),
 
-    ZF(farm_gold_level, true), ZF(farm_ticket_level, true), ZF(farm_catnip_level, true),
-    ZF(farm_gold_capa, true), ZF(farm_ticket_capa, true), ZF(farm_catnip_capa, true),
+    ZS(farm_gold_level, kCount), ZS(farm_ticket_level, kCount), ZS(farm_catnip_level, kCount),
+    ZS(farm_gold_capa, kCount), ZS(farm_ticket_capa, kCount), ZS(farm_catnip_capa, kCount),
 
-    ZF(monster_kill, true), ZF(monster_get, true), ZF(pickup_gold, true),
+    ZS(monster_kill, kCount), ZS(monster_get, kCount), ZS(pickup_gold, kCount),
 
-    ZF(stage_clear_lv1, true), ZF(stage_clear_lv2, true), ZF(stage_clear_lv3, true),
-    ZF(destroyer_lv1, true), ZF(destroyer_lv2, true), ZF(destroyer_lv3, true),
-    ZF(rich_person_lv1, true), ZF(rich_person_lv2, true), ZF(rich_person_lv3, true),
-    ZF(productivity_lv1, true), ZF(productivity_lv2, true), ZF(productivity_lv3, true),
+    ZS(stage_clear_lv1, kFlag), ZS(stage_clear_lv2, kFlag), ZS(stage_clear_lv3, kFlag),
+    ZS(destroyer_lv1, kFlag), ZS(destroyer_lv2, kFlag), ZS(destroyer_lv3, kFlag),
+    ZS(rich_person_lv1, kFlag), ZS(rich_person_lv2, kFlag), ZS(rich_person_lv3, kFlag),
+    ZS(productivity_lv1, kFlag), ZS(productivity_lv2, kFlag), ZS(productivity_lv3, kFlag),
 
-    ZF(game_end_time, true), ZF(egg_reward_time, true),
+    // Server times in whole seconds; 0 = none stored.
+    ZS(game_end_time, kCount), ZS(egg_reward_time, kCount),
 
-    ZF(winning_counter, true), ZF(race_counter, true), ZF(race_lane01, true),
-    ZF(race_lane02, true), ZF(race_lane03, true), ZF(race_lane04, true),
+    ZS(winning_counter, kCount), ZS(race_counter, kCount), ZS(race_lane01, kCount),
+    ZS(race_lane02, kCount), ZS(race_lane03, kCount), ZS(race_lane04, kCount),
 
-    ZF(item00, true), ZF(item01, true), ZF(item02, true), ZF(item03, true), ZF(item04, true),
-    ZF(item05, true), ZF(item06, true), ZF(item07, true), ZF(item08, true), ZF(item09, true),
-    ZF(item10, true), ZF(item11, true), ZF(item12, true), ZF(item13, true),
-    ZF(item_rangking, true),
+    ZS(item00, kCount), ZS(item01, kCount), ZS(item02, kCount), ZS(item03, kCount), ZS(item04, kCount),
+    ZS(item05, kCount), ZS(item06, kCount), ZS(item07, kCount), ZS(item08, kNoEffect), ZS(item09, kNoEffect),
+    ZS(item10, kNoEffect), ZS(item11, kNoEffect), ZS(item12, kNoEffect), ZS(item13, kNoEffect),
+    ZS(item_rangking, kCount),
 
-    ZF(sound_bolean, true), ZF(screen_effect_bolean, true), ZF(haptic_effect_bolean, true),
+    ZS(sound_bolean, kFlag), ZS(screen_effect_bolean, kFlag), ZS(haptic_effect_bolean, kFlag),
 
-    ZF(ticket, true), ZF(ticket_time, true), ZF(wave_time, true), ZF(mers_count, true),
-    ZF(stage_reset, true), ZF(review, true), ZF(control, true), ZF(wave_waiting_time, true),
-    ZF(catnip, true),
+    ZS(ticket, kCount), ZS(ticket_time, kTicketTicks), ZS(wave_time, kLockOut), ZS(mers_count, kAnyNumber),
+    ZS(stage_reset, kAnyNumber), ZS(review, kFlag), ZS(control, kFlag), ZS(wave_waiting_time, kLockOut),
+    ZS(catnip, kCount),
 
-    ZE(pet_image, 2, true), ZF(pet_attack_damage, true), ZF(pet_attack_speed, true),
-    ZF(pet_penetration, true), ZE(pet_image, 0, true), ZE(pet_image, 1, true),
+    ZSE(pet_image, 2, kPetPicture), ZS(pet_attack_damage, kPetDamage), ZS(pet_attack_speed, kPetSpeed),
+    ZS(pet_penetration, kPetPenetration), ZSE(pet_image, 0, kPetPicture), ZSE(pet_image, 1, kPetPicture),
 
-    ZE(pet_item, 0, true), ZE(pet_item, 1, true), ZE(pet_item, 2, true), ZE(pet_item, 3, true),
-    ZE(pet_item, 4, true), ZE(pet_item, 5, true), ZE(pet_item, 6, true), ZE(pet_item, 7, true),
-    ZE(pet_item, 8, true), ZE(pet_item, 9, true), ZE(pet_item, 10, true),
-    ZE(pet_item, 11, true), ZE(pet_item, 12, true), ZE(pet_item, 13, true),
+    ZSE(pet_item, 0, kPetBonus), ZSE(pet_item, 1, kPetBonus), ZSE(pet_item, 2, kPetBonus),
+    ZSE(pet_item, 3, kPetBonus), ZSE(pet_item, 4, kPetBonus), ZSE(pet_item, 5, kPetBonus),
+    ZSE(pet_item, 6, kPetBonus), ZSE(pet_item, 7, kPetBonus), ZSE(pet_item, 8, kNoEffect),
+    ZSE(pet_item, 9, kNoEffect), ZSE(pet_item, 10, kNoEffect), ZSE(pet_item, 11, kNoEffect),
+    ZSE(pet_item, 12, kNoEffect), ZSE(pet_item, 13, kNoEffect),
 
-    ZE(pet_skill, 0, true), ZE(pet_skill, 1, true), ZE(pet_skill, 2, true),
-    ZE(pet_skill, 3, true), ZE(pet_skill, 4, true), ZE(pet_skill, 5, true),
-    ZE(pet_skill, 6, true), ZE(pet_skill, 7, true), ZE(pet_skill, 8, true),
+    ZSE(pet_skill, 0, kPetBonus), ZSE(pet_skill, 1, kPetBonus), ZSE(pet_skill, 2, kPetBonus),
+    ZSE(pet_skill, 3, kPetBonus), ZSE(pet_skill, 4, kPetBonus), ZSE(pet_skill, 5, kPetBonus),
+    ZSE(pet_skill, 6, kPetBonus), ZSE(pet_skill, 7, kNoEffect), ZSE(pet_skill, 8, kNoEffect),
 
     // Not saved: derived, set by their first writer, or state of this launch.
-    ZE(skill_total, 0, false), ZE(skill_total, 1, false), ZE(skill_total, 2, false),
-    ZE(skill_total, 3, false), ZE(skill_total, 4, false), ZE(skill_total, 5, false),
-    ZE(skill_total, 6, false), ZF(skill_limited, false),
+    ZE(skill_total, 0), ZE(skill_total, 1), ZE(skill_total, 2),
+    ZE(skill_total, 3), ZE(skill_total, 4), ZE(skill_total, 5),
+    ZE(skill_total, 6), ZF(skill_limited),
 
-    ZE(item_total, 0, false), ZE(item_total, 1, false), ZE(item_total, 2, false),
-    ZE(item_total, 3, false), ZE(item_total, 4, false), ZE(item_total, 5, false),
-    ZE(item_total, 6, false), ZE(item_total, 7, false), ZF(item_limited, false),
-    ZF(item04_option, false), ZF(auto_loot, false),
+    ZE(item_total, 0), ZE(item_total, 1), ZE(item_total, 2),
+    ZE(item_total, 3), ZE(item_total, 4), ZE(item_total, 5),
+    ZE(item_total, 6), ZE(item_total, 7), ZF(item_limited),
+    ZF(item04_option), ZF(auto_loot),
 
-    ZF(capa_point, false), ZF(pro_point, false), ZF(catch_point, false),
+    ZF(capa_point), ZF(pro_point), ZF(catch_point),
 
-    ZF(pet_sprite_temp, false), ZF(damage_temp, false), ZF(speed_temp, false),
-    ZF(penetration_temp, false),
-    ZE(item_temp, 0, false), ZE(item_temp, 1, false), ZE(item_temp, 2, false),
-    ZE(item_temp, 3, false), ZE(item_temp, 4, false), ZE(item_temp, 5, false),
-    ZE(item_temp, 6, false), ZE(item_temp, 7, false),
-    ZE(skill_temp, 0, false), ZE(skill_temp, 1, false), ZE(skill_temp, 2, false),
-    ZE(skill_temp, 3, false), ZE(skill_temp, 4, false), ZE(skill_temp, 5, false),
-    ZE(skill_temp, 6, false),
+    ZF(pet_sprite_temp), ZF(damage_temp), ZF(speed_temp),
+    ZF(penetration_temp),
+    ZE(item_temp, 0), ZE(item_temp, 1), ZE(item_temp, 2),
+    ZE(item_temp, 3), ZE(item_temp, 4), ZE(item_temp, 5),
+    ZE(item_temp, 6), ZE(item_temp, 7),
+    ZE(skill_temp, 0), ZE(skill_temp, 1), ZE(skill_temp, 2),
+    ZE(skill_temp, 3), ZE(skill_temp, 4), ZE(skill_temp, 5),
+    ZE(skill_temp, 6),
 
-    ZF(race_start, false),
-    ZF(wave_rangking, false), ZF(min_speed, false), ZF(max_speed, false),
-    ZF(dungeon_phase, false),
+    ZF(race_start),
+    ZF(wave_rangking), ZF(min_speed), ZF(max_speed),
+    ZF(dungeon_phase),
 
-    GlobalField{"global.language", nullptr, &language_of, false},
+    GlobalField{"global.language", nullptr, &language_of, false, kAnyNumber},
 
-    ZF(realTime, false), ZF(timeStatus, false), ZF(bonus, false), ZF(login, false),
-    ZF(egg_reward_push, false), ZF(egg_reward_bolean, false), ZF(egg_bonus, false),
+    ZF(realTime), ZF(timeStatus), ZF(bonus), ZF(login),
+    ZF(egg_reward_push), ZF(egg_reward_bolean), ZF(egg_bonus),
 
-    ZF(game_clear, false), ZF(game_failed, false), ZF(combo, false),
+    ZF(game_clear), ZF(game_failed), ZF(combo),
 });
 
+#undef ZS
+#undef ZSE
 #undef ZF
 #undef ZE
 
@@ -299,7 +249,47 @@ void append_string(std::string& out, std::string_view s) {
     out += '"';
 }
 
+double into_range(const FieldRange& r, double v) {
+    if (std::isnan(v)) v = 0;
+    if (r.whole) v = std::nearbyint(v);  // halves to even, as the engine rounds
+    return std::clamp(v, r.lo, r.hi);
+}
+
 }  // namespace
+
+const FieldRange& field_range(const double& field) {
+    static const std::unordered_map<const double*, const FieldRange*> by_place = [] {
+        std::unordered_map<const double*, const FieldRange*> m;
+        for (const GlobalField& f : global_saved_fields()) m.emplace(&f.number(global), &f.range);
+        return m;
+    }();
+    const auto it = by_place.find(&field);
+    return it == by_place.end() ? kAnyNumber : *it->second;
+}
+
+double in_field_range(const double& field, double v) { return into_range(field_range(field), v); }
+
+void set_field(double& field, double v) { field = in_field_range(field, v); }
+
+void raise_field(double& field, double by) { field = in_field_range(field, field + by); }
+
+bool field_can_rise(const double& field, double by) {
+    const double v = field + by;
+    return in_field_range(field, v) == v && v - field == by;
+}
+
+void clamp_saved_ranges() {
+    // A picture number outside the pet picture table falls back to its default.
+    const Global defaults{};
+    for (int i = 0; i < 3; ++i)
+        if (!pet_sprite_valid(global.pet_image[i])) global.pet_image[i] = defaults.pet_image[i];
+    for (const GlobalField& f : global_saved_fields()) {
+        double& v = f.number(global);
+        v = into_range(f.range, v);
+    }
+    TOTAL_ITEM();
+    TOTAL_SKILL();
+}
 
 std::span<const GlobalField> global_fields() { return kFields; }
 

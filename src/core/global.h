@@ -232,10 +232,31 @@ void global_set_defaults(const std::string& language);
 void TOTAL_ITEM();
 void TOTAL_SKILL();
 
-// Brings the loaded wallet, artifact, skill, hero-upgrade and pet fields into the
-// ranges the game works with (a negative pet bonus would make an attempt pay gold
-// out, a level of -10 a negative egg price): each is clamped, and levels and counts
-// are made whole; the totals then follow. The start-up calls it after loading the save.
+// The range a saved field keeps, the same at load and in play, so that nothing play
+// saves is changed by the next start. Counts, levels and currencies without an upper
+// limit stop at 2^53, the largest that a double holds with every whole number below it.
+struct FieldRange {
+    double lo, hi;
+    bool whole;  // a count, a level or a currency: no fraction
+};
+inline constexpr double kExactWholeTop = 9007199254740992.0;  // 2^53
+
+// The range of a field of `global`: its saved range, or any finite number for a field
+// that is not saved (or not in the record).
+const FieldRange& field_range(const double& field);
+// A value brought into the field's range: NaN to its low end, a whole field's fraction
+// rounded to the nearest (halves to even).
+double in_field_range(const double& field, double v);
+// Sets the field to the value brought into its range.
+void set_field(double& field, double v);
+// Play's raise of a field: the sum held in the field's range (a wallet at its top stays there).
+void raise_field(double& field, double by);
+// Whether the field can take `by` more and stay in range unchanged: a purchase that it
+// cannot take is refused before it is paid for.
+bool field_can_rise(const double& field, double by);
+
+// Brings every saved field into its range (a picture number outside the pet picture
+// table falls back to its default), then computes the totals. Run after the save is read.
 void clamp_saved_ranges();
 
 // The look a picture number shows, or -1 for the placeholder and any number outside the table.
@@ -252,6 +273,7 @@ struct GlobalField {
     double& (*number)(Global&);
     std::string& (*text)(Global&);
     bool saved;
+    FieldRange range;  // a saved field's range; any finite number for the rest
 };
 
 inline constexpr std::size_t kSavedFieldCount = 146;

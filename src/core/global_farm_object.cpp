@@ -43,7 +43,7 @@ bool combat_music_room(std::string_view name) {
 void fill_store_by_ticks(double& temp, double& timer, double capa, double block) {
     timer += 1;
     if (timer >= block) {
-        temp += gml_round(timer / block);
+        raise_field(temp, gml_round(timer / block));
         timer = 0;
         if (temp > capa) temp = capa;
     }
@@ -53,13 +53,13 @@ void fill_store_by_ticks(double& temp, double& timer, double capa, double block)
 void credit_store_minutes(double minutes, double& temp, double& timer, double capa, double block) {
     if (minutes >= block) {
         // Whole blocks only while there is room; the remainder always counts on.
-        if (temp < capa) temp += gml_round(minutes / block);
+        if (temp < capa) raise_field(temp, gml_round(minutes / block));
         timer += gml_mod(minutes, block);
     } else {
         timer += minutes;
     }
     if (timer >= block) {
-        temp += gml_round(timer / block);
+        raise_field(temp, gml_round(timer / block));
         timer = 0;
     }
     if (temp > capa) temp = capa;
@@ -88,7 +88,7 @@ void compute_total_productivity() {
                        global.farm_monster07 + global.farm_monster_air01 + global.farm_monster_air02 +
                        global.farm_monster_air03 + global.farm_monster_air04 + global.farm_monster_air05 +
                        global.farm_monster_air06 + global.farm_monster_air07;
-    global.total_productivity = sum + gml_round(sum * global.pro_point);
+    set_field(global.total_productivity, sum + gml_round(sum * global.pro_point));
 }
 
 double farm_gold_store_size() { return global.total_productivity * global.capa_point; }
@@ -120,7 +120,7 @@ void farm_production_tick() {
 }
 
 void farm_offline_credit(double minutes) {
-    global.farm_gold_temp += gml_round(minutes * global.total_productivity);
+    raise_field(global.farm_gold_temp, gml_round(minutes * global.total_productivity));
     if (global.wave_time > 0) global.wave_time -= minutes;
     if (global.wave_time < 0) global.wave_time = 0;
     cap_farm_gold_store();
@@ -147,7 +147,7 @@ void room_music(std::string_view room_name) {
 }
 
 void store_room_end_time() {
-    if (network_connected() && global.bonus != 0) global.game_end_time = server_time_now();
+    if (network_connected() && global.bonus != 0) set_field(global.game_end_time, server_time_now());
 }
 
 void global_farm_object::create() {

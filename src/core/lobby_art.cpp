@@ -622,7 +622,8 @@ const std::string& obj_room_title::text() const { return global.language == "ko"
 
 void obj_room_title::draw(Canvas& c) {
     const std::string& s = text();
-    if (s.empty() || c.is_null()) return;  // pure decoration
+    // Decoration, but a text the check must read while a log is kept.
+    if (s.empty() || (c.is_null() && c.text_log() == nullptr)) return;
     c.set_font(font);
     const double tw = c.string_width(s) * scale, th = c.string_height(s) * scale;
     if (ribbon == 1) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/global.h"
 #include "platform/services.h"
@@ -76,7 +78,9 @@ void post_achievements(const GameServiceIds& ids) {
 void post_leaderboards(const GameServiceIds& ids) {
     GameServices* gs = game_services();
     if (!gs) return;
-    for (const LeaderboardRow& l : kLeaderboards) gs->post_score(ids.*l.id, global.*l.score);
+    std::vector<std::pair<std::string, double>> scores;
+    for (const LeaderboardRow& l : kLeaderboards) scores.emplace_back(ids.*l.id, global.*l.score);
+    gs->post_scores(scores);
 }
 
 void lobby_post_progress(const GameServiceIds& ids, double& leaderboard) {

@@ -1,7 +1,7 @@
 #include "core/lobby_quit.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "core/global.h"
 #include "core/global_farm_object.h"
@@ -51,9 +51,11 @@ void schedule_farm_notification(const std::string& key, double minutes) {
     const char* body = "";
     for (const NoticeText& t : kNoticeTexts)
         if (key == t.key) body = korean() ? t.korean : t.english;
-    const std::int64_t now = s->device ? s->device->unix_seconds() : 0;
-    const auto at = now + static_cast<std::int64_t>(to_ll(std::round(minutes * 60)));
-    s->notifications->schedule(key, korean() ? "주인님!" : "Master!", body, at);
+    // In reals, so a farm that takes longer to fill than any date can hold cannot overflow:
+    // its reminder comes at the latest time a notification may have.
+    const double now = s->device ? static_cast<double>(s->device->unix_seconds()) : 0;
+    const double at = std::min(now + std::round(minutes * 60), static_cast<double>(kLatestNotificationTime));
+    s->notifications->schedule(key, korean() ? "주인님!" : "Master!", body, to_ll(at));
 }
 
 void lobby_quit(QuitForm form) {
@@ -69,9 +71,9 @@ void lobby_quit(QuitForm form) {
     const double now = server_time_now();
     if (global.egg_reward_push == 0) {
         schedule_farm_notification("egg_reward", kEggRewardNoticeMinutes);
-        global.egg_reward_time = now;
+        set_field(global.egg_reward_time, now);
     }
-    global.game_end_time = now;
+    set_field(global.game_end_time, now);
     scr_save();
     if (Services* s = current_services(); s && s->device) s->device->end_game();
     if (has_runtime()) runtime().end_game();

@@ -56,21 +56,36 @@ constexpr double kMenuW = 180, kMenuH = 100, kMenuY = 605, kMenuGap = 20;
 constexpr double kIconButton = 60, kIconY = 4;
 constexpr double menu_x(int i) { return kLeftX + i * (kMenuW + kMenuGap); }
 
+// clang-format off
 constexpr std::array<LobbyButton, 13> kButtons{{
-    {"gamestart", "###탐 험", "###STAGE", 2, 2, kRightX, kUpperY, kModeW, kModeH, Shape::mode, &kStageLook},
-    {"wave", "###WAVE", "###WAVE", 2, 2, kRightX, kLowerY, kModeW, kModeH, Shape::mode, &kWaveLook},
-    {"dungeon", "###던전", "###DUNGEON", 2, 2, kLeftX, kUpperY, kModeW, kModeH, Shape::mode, &kDungeonLook},
-    {"upgrade", "업그레이드", "UPGRADE", 2, 2, menu_x(0), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"skill", "스 킬", "SKILL", 2, 2, menu_x(1), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"item", "젬보의유물", "Artifact", 2, 2, menu_x(2), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"farm", "몬스터농장", "FARM", 2, 2, menu_x(3), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"pet", "펫", "PET", 2, 2, menu_x(4), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"race", "레이스", "RACE", 2, 2, menu_x(5), kMenuY, kMenuW, kMenuH, Shape::menu, &kMenuLook},
-    {"shop", "###상 점", "###SHOP", 1, 2, kLeftX, kLowerY, kModeW, kModeH, Shape::mode, &kShopLook},
-    {"option", "", "", 2, 2, 1038, kIconY, kIconButton, kIconButton, Shape::icon, &kIconLook},
-    {"achievement", "", "", 2, 2, 1106, kIconY, kIconButton, kIconButton, Shape::icon, &kIconLook},
-    {"leaderboard", "", "", 2, 2, 1174, kIconY, kIconButton, kIconButton, Shape::icon, &kIconLook},
+    {.name = "gamestart", .ko = "###탐 험", .en = "###STAGE", .font_ko = 2, .font_en = 2,
+     .x = kRightX, .y = kUpperY, .w = kModeW, .h = kModeH, .shape = Shape::mode, .look = &kStageLook},
+    {.name = "wave", .ko = "###WAVE", .en = "###WAVE", .font_ko = 2, .font_en = 2,
+     .x = kRightX, .y = kLowerY, .w = kModeW, .h = kModeH, .shape = Shape::mode, .look = &kWaveLook},
+    {.name = "dungeon", .ko = "###던전", .en = "###DUNGEON", .font_ko = 2, .font_en = 2,
+     .x = kLeftX, .y = kUpperY, .w = kModeW, .h = kModeH, .shape = Shape::mode, .look = &kDungeonLook},
+    {.name = "upgrade", .ko = "업그레이드", .en = "UPGRADE", .font_ko = 2, .font_en = 2,
+     .x = menu_x(0), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "skill", .ko = "스 킬", .en = "SKILL", .font_ko = 2, .font_en = 2,
+     .x = menu_x(1), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "item", .ko = "젬보의유물", .en = "Artifact", .font_ko = 2, .font_en = 2,
+     .x = menu_x(2), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "farm", .ko = "몬스터농장", .en = "FARM", .font_ko = 2, .font_en = 2,
+     .x = menu_x(3), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "pet", .ko = "펫", .en = "PET", .font_ko = 2, .font_en = 2,
+     .x = menu_x(4), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "race", .ko = "레이스", .en = "RACE", .font_ko = 2, .font_en = 2,
+     .x = menu_x(5), .y = kMenuY, .w = kMenuW, .h = kMenuH, .shape = Shape::menu, .look = &kMenuLook},
+    {.name = "shop", .ko = "###상 점", .en = "###SHOP", .font_ko = 1, .font_en = 2,
+     .x = kLeftX, .y = kLowerY, .w = kModeW, .h = kModeH, .shape = Shape::mode, .look = &kShopLook},
+    {.name = "option", .ko = "", .en = "", .font_ko = 2, .font_en = 2,
+     .x = 1038, .y = kIconY, .w = kIconButton, .h = kIconButton, .shape = Shape::icon, .look = &kIconLook},
+    {.name = "achievement", .ko = "", .en = "", .font_ko = 2, .font_en = 2,
+     .x = 1106, .y = kIconY, .w = kIconButton, .h = kIconButton, .shape = Shape::icon, .look = &kIconLook},
+    {.name = "leaderboard", .ko = "", .en = "", .font_ko = 2, .font_en = 2,
+     .x = 1174, .y = kIconY, .w = kIconButton, .h = kIconButton, .shape = Shape::icon, .look = &kIconLook},
 }};
+// clang-format on
 
 // Icon sizes on screen, in pixels.
 constexpr double kModeIcon = 112, kMenuIcon = 58, kBareIcon = 46;
@@ -162,9 +177,12 @@ RoomDef lobby_room() {
         setup_option_box(b, kEffectBoxName, "EFFECT", global.screen_effect_bolean);
     });
 
-    // The time notice: a wide box, so its lines keep to the "#" breaks, centred under the hero.
+    // The time notice: a wide box, so its lines keep to the "#" breaks, centred under the
+    // hero. The Korean one has three lines and starts higher, so the last keeps clear of
+    // the bottom row of buttons.
     d.place<obj_ui_label>(640 - 450, 512, [](obj_ui_label& l) {
         l.set_size(900, 0);
+        if (global.language == "ko") l.y = kMenuY - 140;
         setup_time_notice(l);
     });
     return d;

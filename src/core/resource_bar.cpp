@@ -31,6 +31,7 @@ void bar_label(UiLabelCommon& l, const ResourceBarLayout& bar, int slot) {
     l.uiBackColor2 = colour::black;
     l.uiAlign = bar.align;
     l.uiAlignV = bar.align_v;
+    l.uiFitWidth = 1;
 }
 
 template <typename Counter>
@@ -165,6 +166,7 @@ void style_run_counter(UiCountingLabel& l, const ResourceSlot& s) {
     l.uiAnimated = 1;
     l.uiEffectColor = colour::yellow;
     l.uiAlign = 1;
+    l.uiFitWidth = 1;
 }
 
 }  // namespace zembo

@@ -37,14 +37,16 @@ struct ResourceBarLayout {
     int wallet_digits;  // ui_gold's and ui_egg's uiScoreLength
 };
 
-// The menu rooms' bar (the lobby's, the economy screens'), and the stage's HUD.
+// The menu rooms' bar (the lobby's, the economy screens'), and the stage's HUD. A text
+// too long for its slot (a wallet of eleven digits or more) is drawn smaller in it
+// rather than wrapped; each slot ends 8 pixels before the next counter's icon.
 inline constexpr ResourceBarLayout kMenuResourceBar{
-    {{{52, 110}, {196, 80}, {310, 100}, {444, 80}, {558, 126}}}, 12, 40, 7, 0, 0, make_colour_rgb(250, 232, 170), 1};
+    {{{52, 150}, {240, 150}, {428, 110}, {576, 80}, {694, 92}}}, 12, 40, 7, 1, 0, make_colour_rgb(250, 232, 170), 5};
 inline constexpr ResourceBarLayout kStageResourceBar{
-    {{{52, 100}, {182, 90}, {312, 100}, {442, 90}, {572, 118}}}, 12, 40, 0, 1, 0, make_colour_rgb(245, 223, 152), 5};
+    {{{52, 136}, {226, 136}, {400, 100}, {538, 72}, {648, 76}}}, 12, 40, 0, 1, 0, make_colour_rgb(245, 223, 152), 5};
 
 // Where the menu bar's plate ends on the right, so rooms can place things beside it.
-inline constexpr double kResourceBarRight = 700;
+inline constexpr double kResourceBarRight = 794;
 
 // The five icons, each left of its slot, on the bar's middle line.
 void draw_resource_icons(Canvas& c, const ResourceBarLayout& bar);

@@ -1,6 +1,5 @@
 #include "core/save.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,24 +34,6 @@ const std::vector<std::string>& saved_keys() {
     return keys;
 }
 
-// Values a hand-edited or damaged file may hold that the game cannot work with.
-void normalise_loaded() {
-    if (global.egg < 0) global.egg = 0;
-    // Rounds halves to even, as the engine does.
-    global.ticket = std::nearbyint(global.ticket);
-    global.catnip = std::nearbyint(global.catnip);
-
-    // Monster strength and the upgrade prices grow from level 1.
-    global.stickman_attack_level = std::max(global.stickman_attack_level, 1.0);
-    global.stickman_health_level = std::max(global.stickman_health_level, 1.0);
-    global.stickman_lucky_level = std::max(global.stickman_lucky_level, 1.0);
-
-    // A picture number outside the pet picture table falls back to its default.
-    const Global defaults{};
-    for (int i = 0; i < 3; ++i)
-        if (!pet_sprite_valid(global.pet_image[i])) global.pet_image[i] = defaults.pet_image[i];
-}
-
 }  // namespace
 
 void scr_save_fields(IniFile& ini) {
@@ -83,9 +64,9 @@ FileStatus load_save(IniFile& ini) {
         }
         ini.close();
     }
-    normalise_loaded();
-    TOTAL_ITEM();
-    TOTAL_SKILL();
+    // File or not: every field in its range (eggs 0 or more, whole tickets and catnip,
+    // a stage of 1 or more, ...), then the totals.
+    clamp_saved_ranges();
     return status;
 }
 

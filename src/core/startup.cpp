@@ -42,7 +42,6 @@ void global_var::room_start() {
             runtime().end_game();
             return;
         }
-        clamp_saved_ranges();
     } else {
         TOTAL_ITEM();
         TOTAL_SKILL();

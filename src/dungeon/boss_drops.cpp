@@ -40,7 +40,7 @@ void boss_drop::credit() {
     // No upper limit here, and no recompute of the totals.
     double& level = row().level();
     first_gain_ = level < 1;
-    level += 1;
+    raise_field(level, 1);
 }
 
 void boss_drop::show_collect(Room& r) {

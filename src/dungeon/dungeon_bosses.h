@@ -52,13 +52,13 @@ struct DungeonBossRow {
     const char* landing_en;
     const char* stun_ko;
     const char* stun_en;
-    bool acts_after_run;      // stun start and shot text go on once a run flag is set
-    bool projectile_stuns;    // a projectile hit plays the hit animation, then a stun
-    bool number_at_centre;    // the projectile damage number over x + half its width
+    bool acts_after_run;    // stun start and shot text go on once a run flag is set
+    bool projectile_stuns;  // a projectile hit plays the hit animation, then a stun
+    bool number_at_centre;  // the projectile damage number over x + half its width
     double number_gravity;
     double first_shake, shake_reset;  // `angle` at creation and after each shake
     bool shakes_at_creation;
-    bool bar_sprite_wide;  // else 200 px
+    bool bar_sprite_wide;        // else 200 px
     double bar_top, bar_bottom;  // above its position
     BossArtifact artifact;
     BossBook book;
@@ -67,31 +67,68 @@ struct DungeonBossRow {
 };
 
 namespace dungeon_boss_art {
-inline constexpr BossLooks kAduchi{"spr_dboss01_idle", "spr_dboss01_dash", "spr_dboss01_shot",
-                                   "spr_dboss01_hit",  "spr_dboss01_dizzy", "spr_dboss01_idle",
-                                   "spr_dboss01_bullet", nullptr, true};
-inline constexpr BossLooks kGolem{"spr_dboss02_idle",   "spr_dboss02_dash",  "spr_dboss02_shot",
-                                  "spr_dboss02_hit",    "spr_dboss02_dizzy", "spr_dboss02_jump",
-                                  "spr_dboss02_bullet", "spr_dboss02_wave",  true};
-inline constexpr BossLooks kRex{"spr_dboss03_idle",   "spr_dboss03_dash",  "spr_dboss03_shot",
-                                "spr_dboss03_hit",    "spr_dboss03_dizzy", "spr_dboss03_idle",
-                                "spr_dboss03_bullet", nullptr,             false};
+// clang-format off
+inline constexpr BossLooks kAduchi{
+    .idle = "spr_dboss01_idle", .dash = "spr_dboss01_dash", .shot = "spr_dboss01_shot",
+    .hit = "spr_dboss01_hit", .dizzy = "spr_dboss01_dizzy", .jump = "spr_dboss01_idle",
+    .bullet = "spr_dboss01_bullet", .bullet2 = nullptr, .bullet_mirrored = true,
+};
+inline constexpr BossLooks kGolem{
+    .idle = "spr_dboss02_idle", .dash = "spr_dboss02_dash", .shot = "spr_dboss02_shot",
+    .hit = "spr_dboss02_hit", .dizzy = "spr_dboss02_dizzy", .jump = "spr_dboss02_jump",
+    .bullet = "spr_dboss02_bullet", .bullet2 = "spr_dboss02_wave", .bullet_mirrored = true,
+};
+inline constexpr BossLooks kRex{
+    .idle = "spr_dboss03_idle", .dash = "spr_dboss03_dash", .shot = "spr_dboss03_shot",
+    .hit = "spr_dboss03_hit", .dizzy = "spr_dboss03_dizzy", .jump = "spr_dboss03_idle",
+    .bullet = "spr_dboss03_bullet", .bullet2 = nullptr, .bullet_mirrored = false,
+};
+// clang-format on
 }  // namespace dungeon_boss_art
 
+// clang-format off
 inline constexpr std::array<DungeonBossRow, 3> kDungeonBosses{{
-    {1, 80, 15, false, 0.2, 13, false, false, 100, 40, true, 6, 18, "아두치 버스트 샷", "Aduchi burst shot",
-     BossLanding::none, "", "", "아두치가 정신을 잃었습니다.", "Aduchi was stunned.", false, true, false, 0.4, 10,
-     10, false, false, 120, 100, BossArtifact::item05, BossBook::skill06, &Global::skill_lightning,
-     dungeon_boss_art::kAduchi},
-    {2, 20, 15, false, 0.2, 15, true, true, 100, 40, false, 4, 16, "골렘 내려치기", "Golem strike",
-     BossLanding::wave, "지진파", "Seismic wave", "자이언트 골렘이 정신을 잃었습니다.", "Giant golem was stunned.",
-     true, false, true, 0.2, 15, 10, false, false, 120, 100, BossArtifact::item06, BossBook::skill07,
-     &Global::skill_throw, dungeon_boss_art::kGolem},
-    {3, 20, 12, true, 0.3, 12, true, true, 150, 0, false, 4, 16, "용암 토하기", "Magma Flushing", BossLanding::flower,
-     "괴물 꽃 소환", "Summon monsters Flowers", "티라노가 정신을 잃었습니다.", "Tyrannosaurus was stunned.", true,
-     false, true, 0.2, 15, 13, true, true, 135, 115, BossArtifact::item07, BossBook::skill07, &Global::skill_throw,
-     dungeon_boss_art::kRex},
+    {
+        .number = 1, .wall_margin = 80, .entry_speed = 15, .entry_to_far_wall = false,
+        .start_image_speed = 0.2, .dash_speed = 13, .dash_restarts_animation = false, .jumps = false,
+        .muzzle_ahead = 100, .muzzle_below = 40, .muzzle_flash = true,
+        .shot_min = 6, .shot_max = 18, .shot_ko = "아두치 버스트 샷", .shot_en = "Aduchi burst shot",
+        .landing = BossLanding::none, .landing_ko = "", .landing_en = "",
+        .stun_ko = "아두치가 정신을 잃었습니다.", .stun_en = "Aduchi was stunned.",
+        .acts_after_run = false, .projectile_stuns = true, .number_at_centre = false,
+        .number_gravity = 0.4, .first_shake = 10, .shake_reset = 10, .shakes_at_creation = false,
+        .bar_sprite_wide = false, .bar_top = 120, .bar_bottom = 100,
+        .artifact = BossArtifact::item05, .book = BossBook::skill06, .book_level = &Global::skill_lightning,
+        .looks = dungeon_boss_art::kAduchi,
+    },
+    {
+        .number = 2, .wall_margin = 20, .entry_speed = 15, .entry_to_far_wall = false,
+        .start_image_speed = 0.2, .dash_speed = 15, .dash_restarts_animation = true, .jumps = true,
+        .muzzle_ahead = 100, .muzzle_below = 40, .muzzle_flash = false,
+        .shot_min = 4, .shot_max = 16, .shot_ko = "골렘 내려치기", .shot_en = "Golem strike",
+        .landing = BossLanding::wave, .landing_ko = "지진파", .landing_en = "Seismic wave",
+        .stun_ko = "자이언트 골렘이 정신을 잃었습니다.", .stun_en = "Giant golem was stunned.",
+        .acts_after_run = true, .projectile_stuns = false, .number_at_centre = true,
+        .number_gravity = 0.2, .first_shake = 15, .shake_reset = 10, .shakes_at_creation = false,
+        .bar_sprite_wide = false, .bar_top = 120, .bar_bottom = 100,
+        .artifact = BossArtifact::item06, .book = BossBook::skill07, .book_level = &Global::skill_throw,
+        .looks = dungeon_boss_art::kGolem,
+    },
+    {
+        .number = 3, .wall_margin = 20, .entry_speed = 12, .entry_to_far_wall = true,
+        .start_image_speed = 0.3, .dash_speed = 12, .dash_restarts_animation = true, .jumps = true,
+        .muzzle_ahead = 150, .muzzle_below = 0, .muzzle_flash = false,
+        .shot_min = 4, .shot_max = 16, .shot_ko = "용암 토하기", .shot_en = "Magma Flushing",
+        .landing = BossLanding::flower, .landing_ko = "괴물 꽃 소환", .landing_en = "Summon monsters Flowers",
+        .stun_ko = "티라노가 정신을 잃었습니다.", .stun_en = "Tyrannosaurus was stunned.",
+        .acts_after_run = true, .projectile_stuns = false, .number_at_centre = true,
+        .number_gravity = 0.2, .first_shake = 15, .shake_reset = 13, .shakes_at_creation = true,
+        .bar_sprite_wide = true, .bar_top = 135, .bar_bottom = 115,
+        .artifact = BossArtifact::item07, .book = BossBook::skill07, .book_level = &Global::skill_throw,
+        .looks = dungeon_boss_art::kRex,
+    },
 }};
+// clang-format on
 
 // The reward draws of a bought run: a whole number from 0 to `draw` wins below `below`.
 inline constexpr long long kArtifactDraw = 150, kArtifactBelow = 5;

@@ -174,24 +174,26 @@ constexpr std::array<double, monster_art::kPoseFrames> kFlowerSway{0, 2, 3, 1};
 // Ground kinds: a hop squashes and lifts. Knocked: tilted about the feet, red flash.
 // clang-format off
 constexpr monster_art::Family kHopperFamily{
-    //      bob             squash           flap
-    {{{0, 4, 8, 4}},  {{4, 1, 0, 2}},  {{0, 0, 0, 0}}},
-    {{{0, 0, 0, 0}},  {{-5, 6, -2, 4}}, {{0, 0, 0, 0}}},
-    {0.25, 0.10, 0.90, 6},
-    {1, -10, -5, make_colour_rgb(255, 170, 170), {3, 45, 0.5, 0.3, 4, 4, 1}},
+    .idle = {.bob = {0, 4, 8, 4}, .squash = {4, 1, 0, 2}, .flap = {0, 0, 0, 0}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {-5, 6, -2, 4}, .flap = {0, 0, 0, 0}},
+    .shadow = {.alpha = 0.25, .left = 0.10, .right = 0.90, .depth = 6},
+    .knock = {.pivot = 1, .odd_tilt = -10, .even_tilt = -5, .flash = make_colour_rgb(255, 170, 170),
+              .stars = {.count = 3, .spin = 45, .centre = 0.5, .spread = 0.3, .y = 4, .swing = 4, .size = 1}},
 };
 constexpr monster_art::Family kCrabFamily{
-    {{{0, 1, 2, 1}},  {{1, 0, 0, 0}},  {{0, 0, 0, 0}}},
-    {{{0, 0, 0, 0}},  {{-3, 4, -1, 2}}, {{0, 0, 0, 0}}},
-    {0.22, 0.10, 0.95, 5},
-    {1, 8, 4, make_colour_rgb(255, 200, 150), {4, 30, 0.5, 0.35, 2, 3, 1}},
+    .idle = {.bob = {0, 1, 2, 1}, .squash = {1, 0, 0, 0}, .flap = {0, 0, 0, 0}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {-3, 4, -1, 2}, .flap = {0, 0, 0, 0}},
+    .shadow = {.alpha = 0.22, .left = 0.10, .right = 0.95, .depth = 5},
+    .knock = {.pivot = 1, .odd_tilt = 8, .even_tilt = 4, .flash = make_colour_rgb(255, 200, 150),
+              .stars = {.count = 4, .spin = 30, .centre = 0.5, .spread = 0.35, .y = 2, .swing = 3, .size = 1}},
 };
 // The ray: its wings beat; knocked, it spins about its middle with no shadow.
 constexpr monster_art::Family kRayFamily{
-    {{{0, -2, 0, 2}}, {{0, 0, 0, 0}},  {{0, 4, 8, 4}}},
-    {{{0, 0, 0, 0}},  {{0, 0, 0, 0}},  {{8, 0, 8, 0}}},
-    {0, 0, 0, 0},
-    {0.5, 20, -20, make_colour_rgb(255, 160, 200), {3, 60, 0.3, 0.2, 8, 3, 0.9}},
+    .idle = {.bob = {0, -2, 0, 2}, .squash = {0, 0, 0, 0}, .flap = {0, 4, 8, 4}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {0, 0, 0, 0}, .flap = {8, 0, 8, 0}},
+    .shadow = {.alpha = 0, .left = 0, .right = 0, .depth = 0},
+    .knock = {.pivot = 0.5, .odd_tilt = 20, .even_tilt = -20, .flash = make_colour_rgb(255, 160, 200),
+              .stars = {.count = 3, .spin = 60, .centre = 0.3, .spread = 0.2, .y = 8, .swing = 3, .size = 0.9}},
 };
 // clang-format on
 

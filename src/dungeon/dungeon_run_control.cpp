@@ -43,32 +43,55 @@ constexpr Colour kCoastDim = make_colour_rgb(128, 128, 128);
 
 }  // namespace
 
+// clang-format off
 const DungeonRunRow kForestRun{
-    "DUNGEON", "DUNGEON", DungeonGoal::walk, 120, true,
-    {DungeonEnemy::hopper, DungeonEnemy::hopper}, SpawnPick::first, {1280, 1280}, 255, 130, 200, false,
-    {400, 300, 300, 200, 100, 0},
-    kNone, false, kNone, false,
-    {"아두치가 빠른속도로 접근 중 입니다.", "Aduchi is approaching at a rapid pace."}, false,
-    1, {1280, 1280}, 370, false, "MONSTER ADUCHI", "BOSS", layers_upto(6), kBossDim, layers_upto(6),
-    {"아두치가 당신을 비웃습니다.", "Aduchi was laughing at you."}, kLobbyQuestion, true};
+    .room = "DUNGEON", .again_room = "DUNGEON", .goal = DungeonGoal::walk, .time_start = 120, .pet = true,
+    .ground_enemy = {DungeonEnemy::hopper, DungeonEnemy::hopper}, .pick = SpawnPick::first,
+    .spawn_x = {1280, 1280}, .spawn_y = 255, .gap_min = 130, .gap_max = 200, .flyers_after_boss = false,
+    .marks = {400, 300, 300, 200, 100, 0},
+    .tick_text = kNone, .tick_at_zero = false,
+    .spent_text = kNone, .kill_text_at_setup = false,
+    .phase7_text = {"아두치가 빠른속도로 접근 중 입니다.", "Aduchi is approaching at a rapid pace."},
+    .second_view_at_phase7 = false,
+    .boss = 1, .boss_x = {1280, 1280}, .boss_y = 370, .boss_shakes_view = false,
+    .boss_title = "MONSTER ADUCHI", .boss_status = "BOSS",
+    .boss_tint_layers = layers_upto(6), .boss_tint = kBossDim, .clear_layers = layers_upto(6),
+    .failure_text = {"아두치가 당신을 비웃습니다.", "Aduchi was laughing at you."},
+    .exit_question = kLobbyQuestion, .short_ticket_sound_twice = true,
+};
 
 const DungeonRunRow kGolemRun{
-    "DUNGEON02", "DUNGEON02", DungeonGoal::survive, 60, true,
-    {DungeonEnemy::hopper, DungeonEnemy::hopper2}, SpawnPick::either, {0, 1280}, 255, 110, 170, false,
-    {50, 40, 30, 20, 10, 0},
-    {"남은시간 동안 생존  ", "Survival for the rest of the time "}, false, kNone, false,
-    kAxisShakes, true,
-    2, {1280, 1280}, 395, false, "GIANT GOLEM", "BOSS", layers_upto(3), kBossDim, layers_upto(5),
-    {"자이언트 골렘이 포효합니다.", "The roar of the giant golem."}, kMainQuestion, false};
+    .room = "DUNGEON02", .again_room = "DUNGEON02", .goal = DungeonGoal::survive, .time_start = 60, .pet = true,
+    .ground_enemy = {DungeonEnemy::hopper, DungeonEnemy::hopper2}, .pick = SpawnPick::either,
+    .spawn_x = {0, 1280}, .spawn_y = 255, .gap_min = 110, .gap_max = 170, .flyers_after_boss = false,
+    .marks = {50, 40, 30, 20, 10, 0},
+    .tick_text = {"남은시간 동안 생존  ", "Survival for the rest of the time "}, .tick_at_zero = false,
+    .spent_text = kNone, .kill_text_at_setup = false,
+    .phase7_text = kAxisShakes,
+    .second_view_at_phase7 = true,
+    .boss = 2, .boss_x = {1280, 1280}, .boss_y = 395, .boss_shakes_view = false,
+    .boss_title = "GIANT GOLEM", .boss_status = "BOSS",
+    .boss_tint_layers = layers_upto(3), .boss_tint = kBossDim, .clear_layers = layers_upto(5),
+    .failure_text = {"자이언트 골렘이 포효합니다.", "The roar of the giant golem."},
+    .exit_question = kMainQuestion, .short_ticket_sound_twice = false,
+};
 
 const DungeonRunRow kCoastRun{
-    "DUNGEON03", "DUNGEON03", DungeonGoal::kills, 25, true,
-    {DungeonEnemy::walker, DungeonEnemy::flyer}, SpawnPick::mostly_second, {-50, 1330}, 255, 110, 170, true,
-    {20, 16, 12, 8, 4, 0},
-    kCoastKills, true, kAxisShakes, true,
-    kAxisShakes, false,
-    3, {0, 1280}, 395, true, "Tyrannosaurus", "Tyrannosaurus", 0b10111u, kCoastDim, layers_upto(5),
-    {"서아벨 해안을 지켜내지 못하였습니다.", " the coast Arthur Bell was not to protect."}, kMainQuestion, false};
+    .room = "DUNGEON03", .again_room = "DUNGEON03", .goal = DungeonGoal::kills, .time_start = 25, .pet = true,
+    .ground_enemy = {DungeonEnemy::walker, DungeonEnemy::flyer}, .pick = SpawnPick::mostly_second,
+    .spawn_x = {-50, 1330}, .spawn_y = 255, .gap_min = 110, .gap_max = 170, .flyers_after_boss = true,
+    .marks = {20, 16, 12, 8, 4, 0},
+    .tick_text = kCoastKills, .tick_at_zero = true,
+    .spent_text = kAxisShakes, .kill_text_at_setup = true,
+    .phase7_text = kAxisShakes,
+    .second_view_at_phase7 = false,
+    .boss = 3, .boss_x = {0, 1280}, .boss_y = 395, .boss_shakes_view = true,
+    .boss_title = "Tyrannosaurus", .boss_status = "Tyrannosaurus",
+    .boss_tint_layers = 0b10111u, .boss_tint = kCoastDim, .clear_layers = layers_upto(5),
+    .failure_text = {"서아벨 해안을 지켜내지 못하였습니다.", " the coast Arthur Bell was not to protect."},
+    .exit_question = kMainQuestion, .short_ticket_sound_twice = false,
+};
+// clang-format on
 
 // The coast without the pet; its AGAIN leads to the coast.
 const DungeonRunRow kUnenteredRun = [] {

@@ -18,6 +18,7 @@
 #include "engine/runtime.h"
 #include "engine/sound.h"
 #include "platform/services.h"
+#include "ui/draw_text.h"
 #include "ui/ui_bubbles.h"
 #include "ui/ui_button.h"
 #include "ui/ui_image.h"
@@ -40,7 +41,7 @@ constexpr double kButtonX = 985, kButtonY = 600, kButtonW = 230, kButtonH = 84;
 constexpr double kIconX = 690, kCostY = 452, kEggsY = 512, kRowH = 44;
 constexpr double kFigureX = 744;
 constexpr double kProtectY = 574;
-constexpr double kSuccessX = 1100, kSuccessCaptionY = 446, kSuccessY = 500;
+constexpr double kSuccessX = 1100, kSuccessCaptionY = 446, kSuccessY = 512;
 constexpr double kInfoX = 70, kInfoY = 570;     // description: the panel's lower left
 constexpr double kLevelX = 690, kLevelY = 654;  // level: beside the button
 constexpr double kPlaceholderShift = 80;
@@ -113,7 +114,11 @@ double draw_item_cell(Canvas& c, ui_listbox_horz&, int i, double x, double y, do
     } else if (s) {
         c.sprite(picture, 0, x + 25, y + 20, 188 / sw, 188 / sh);
     }
-    c.text(x + gml_div(w, 2), y + h - 30, caption);
+    const double tx = x + gml_div(w, 2), ty = y + h - 30;
+    // The chosen blue caption would vanish on the navy backdrop: a white outline
+    // around it, the blue kept.
+    if (selected == 1 && c.colour() == kBlue) draw_text_outline(c, tx, ty, caption, kBlue, colour::white);
+    else c.text(tx, ty, caption);
     return w;
 }
 
@@ -270,7 +275,7 @@ void ITEM_ROOM_CONTROL::room_start() {
 }
 
 void ITEM_ROOM_CONTROL::room_end() {
-    global.item_rangking = artifact_ranking();
+    set_field(global.item_rangking, artifact_ranking());
     // A room left mid-countdown must not hand a tilted view on.
     level_view(0);
 }
@@ -382,6 +387,8 @@ void ITEM_ROOM_CONTROL::ITEM_BUY(int i) {
             const double cost = artifact_attempt_cost(i, t);
             if (global.gold < cost) {
                 not_enough_gold("골드가 부족합니다.", "Not enough gold");
+            } else if (!field_can_rise(own, 1)) {
+                // At the top of its range: a success could not be kept, so nothing is paid.
             } else {
                 if (egg_enhance == 1) global.egg -= kProtectionEggs;
                 r.create<obj_lobby_stickman>(r.width / 2.0, r.height / 2.0);
@@ -390,7 +397,7 @@ void ITEM_ROOM_CONTROL::ITEM_BUY(int i) {
                 const long long roll = rng().irandom(to_ll(4 * basis));
                 global.gold -= cost;
                 if (roll <= 5) {
-                    own += 1;
+                    raise_field(own, 1);
                     TOTAL_ITEM();
                     enhance = kSuccessPending;
                 } else {
@@ -426,8 +433,7 @@ void ITEM_ROOM_CONTROL::ITEM_COUNTDOWN() {
         not_enough_gold("강화의 실패하였습니다.", "Items fail to strengthen");
         enhance = kIdle;
     }
-    const double step = artifact ? kArtifacts[static_cast<std::size_t>(i)].step : kPlaceholderStep;
-    set_figure(r, kItemCostName, (t + 1) * step);
+    set_figure(r, kItemCostName, artifact ? artifact_attempt_cost(i, t) : (t + 1) * kPlaceholderStep);
     set_figure(r, kItemSuccessName, artifact_success_figure(t));
     show_level_label(t, bonus);
     if (own > 0) set_caption(r, kEnhanceKo, kEnhanceEn);
@@ -445,18 +451,14 @@ void ITEM_ROOM_CONTROL::fill_panel(int i) {
     if (obj_ui_label* l = ui_race_info.get()) l->uiVisible = 0;
     if (obj_ui_label* l = ui_item_level.get()) l->uiVisible = 0;
     screen_.raise(r);
-    const auto show_costs = [&](double price_or_step) {
+    // The bought ones show their cost from the start, the dungeon finds once owned.
+    if ((i >= 0 && i <= 4) || (i >= 5 && i < kEffectArtifacts && artifact_own_level(i) != 0)) {
         show(r, kItemCostName, true);
         show(r, kItemEggsName, true);
         set_figure(r, kItemEggsName, kProtectionEggs);
-        set_figure(r, kItemCostName, (artifact_total(i) + 1) * price_or_step);
-    };
-    if (i >= 0 && i <= 4) {
-        show_costs(artifact_own_level(i) == 0 ? kArtifacts[static_cast<std::size_t>(i)].price
-                                              : kArtifacts[static_cast<std::size_t>(i)].step);
+        set_figure(r, kItemCostName, artifact_shown_cost(i));
     } else if (i >= 5 && i < kEffectArtifacts) {
-        if (artifact_own_level(i) == 0) set_figure(r, kItemEggsName, kProtectionEggs);
-        else show_costs(kArtifacts[static_cast<std::size_t>(i)].step);
+        set_figure(r, kItemEggsName, kProtectionEggs);
     }
     ITEM_INFO(i);
 }

@@ -37,7 +37,9 @@ struct ListScreenLayout {
     // The strip.
     double list_x = 40, list_y = 96, list_w = 1200, list_h = 270;
     double cell_width = 230;
-    int font = 2;          // with the Korean texts
+    // The captions stand in the strip's bottom 30 pixels: a font taller than that
+    // loses its descenders.
+    int font = 7;          // with the Korean texts
     int font_other = -1;   // with the other language's texts; -1: `font`
     // The panel: its top starts at room height + 10 and rises until its bottom meets the
     // room's bottom edge.

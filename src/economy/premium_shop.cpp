@@ -41,9 +41,11 @@ void SHOP_BUY(int entry) {
     if (!is_entry(entry)) return;
     const ShopExchange& x = kShopExchanges[static_cast<std::size_t>(entry)];
     if (global.sound_bolean == 1) audio_play_sound("sound_button");
+    // A wallet at the top of its range takes no more: the eggs are kept, not spent for nothing.
+    if (!field_can_rise(global.*x.gives, x.amount)) return;
     if (global.egg >= x.eggs) {
         global.egg -= x.eggs;
-        global.*x.gives += x.amount;
+        raise_field(global.*x.gives, x.amount);
         shop_message(x.success_ko, x.success_en);
     } else {
         shop_message(kShopNoEggKo, kShopNoEggEn);

@@ -31,20 +31,31 @@ struct ShopExchange {
 };
 
 inline constexpr int kShopEntries = 3;
+// clang-format off
 inline constexpr std::array<ShopExchange, kShopEntries> kShopExchanges{{
-    {"4만 골드 구입", "Gold exchange", "spr_shop_gold", 6, &Global::gold, 40000,
-     "골드 에그 6개를 사용하여 4만 골드를 획득 합니다.", "Using Gold Egg 6 to acquire 40,000 gold.",
-     "EGG 6 -> GOLD 40,000", "EGG 6 -> GOLD 40,000", "에그 6개를 소모하여 #4만 골드를 획득 하였습니다.",
-     "got the 40,000 gold."},
-    {"10만 골드 구입", "Gold exchange", "spr_shop_gold_big", 12, &Global::gold, 100000,
-     "골드 에그 12개를 사용하여 10만 골드를 획득 합니다.", "Using Gold Egg 12 to acquire 100,000 gold.",
-     "EGG 12 -> GOLD 100,000", "EGG 12 -> GOLD 100,000", "에그 12개를 소모하여 #100,000 골드를 획득 하였습니다.",
-     "got the 100,000 gold."},
-    {"캣닢 15개 구입", "CATNIP exchange", "spr_shop_catnip", 10, &Global::catnip, 15,
-     "골드 에그 10개를 사용 하여 캣닢 15개를 얻습니다.", "Using Gold Egg 10 to acquire 15 Catnip.",
-     "EGG 10 -> CATNIP 15", "EGG 10 -> Catnip 15", "에그 10개를 소모하여 #15 캣닢을 획득 하였습니다.",
-     "got the 15 Catnip."},
+    {.caption_ko = "4만 골드 구입", .caption_en = "Gold exchange", .picture = "spr_shop_gold",
+     .eggs = 6, .gives = &Global::gold, .amount = 40000,
+     .sentence_ko = "골드 에그 6개를 사용하여 4만 골드를 획득 합니다.",
+     .sentence_en = "Using Gold Egg 6 to acquire 40,000 gold.",
+     .summary_ko = "EGG 6 -> GOLD 40,000", .summary_en = "EGG 6 -> GOLD 40,000",
+     .success_ko = "에그 6개를 소모하여 #4만 골드를 획득 하였습니다.",
+     .success_en = "got the 40,000 gold."},
+    {.caption_ko = "10만 골드 구입", .caption_en = "Gold exchange", .picture = "spr_shop_gold_big",
+     .eggs = 12, .gives = &Global::gold, .amount = 100000,
+     .sentence_ko = "골드 에그 12개를 사용하여 10만 골드를 획득 합니다.",
+     .sentence_en = "Using Gold Egg 12 to acquire 100,000 gold.",
+     .summary_ko = "EGG 12 -> GOLD 100,000", .summary_en = "EGG 12 -> GOLD 100,000",
+     .success_ko = "에그 12개를 소모하여 #100,000 골드를 획득 하였습니다.",
+     .success_en = "got the 100,000 gold."},
+    {.caption_ko = "캣닢 15개 구입", .caption_en = "CATNIP exchange", .picture = "spr_shop_catnip",
+     .eggs = 10, .gives = &Global::catnip, .amount = 15,
+     .sentence_ko = "골드 에그 10개를 사용 하여 캣닢 15개를 얻습니다.",
+     .sentence_en = "Using Gold Egg 10 to acquire 15 Catnip.",
+     .summary_ko = "EGG 10 -> CATNIP 15", .summary_en = "EGG 10 -> Catnip 15",
+     .success_ko = "에그 10개를 소모하여 #15 캣닢을 획득 하였습니다.",
+     .success_en = "got the 15 Catnip."},
 }};
+// clang-format on
 inline constexpr const char* kShopNoEggKo = "에그가 부족합니다.";
 inline constexpr const char* kShopNoEggEn = "Not enough egg";
 inline constexpr const char* kShopBuyName = "skill_available";  // the BUY button, named so in the room

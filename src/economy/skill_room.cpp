@@ -80,13 +80,15 @@ void SKILL_BUY(int k) {
         not_enough_gold(t.learned_ko, t.learned_en);
         return;
     }
+    // At the top of its range the level is not sold.
+    if (!field_can_rise(level, 1)) return;
     const double price = skill_level_price(k);
     if (global.gold < price) {
         not_enough_gold(kSkillNoGoldKo, kSkillNoGoldEn);
         return;
     }
     global.gold -= price;
-    level += 1;
+    raise_field(level, 1);
     TOTAL_SKILL();
     if (SKILL_ROOM_CONTROL* c = controller()) c->refresh_after_buy(k);
     // The fireball's level-up sounds only the message's click.

@@ -165,7 +165,7 @@ void upgrade_card(Canvas& c, int, double w, double h) {
     // A darker band behind the name and a shelf behind the price.
     c.set_colour(rgb(20, 18, 36));
     c.set_alpha(0.6);
-    c.rectangle(14, 196, w - 14, 240, false);
+    c.rectangle(14, 24, w - 14, 68, false);
     c.round_rect(40, 360, w - 40, 412, 14, false);
     c.set_alpha(1);
 }

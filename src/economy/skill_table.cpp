@@ -116,9 +116,13 @@ double skill_cooldown_level(int k) {
 
 double skill_cooldown_at_cast(int k) { return skill_cooldown(k, skill_cooldown_level(k)); }
 
-double skill_hit_damage(int k, double a_damage, double level) {
-    if (k < 0 || k >= kSkillCount) return 0;
-    return a_damage + gml_round(a_damage * level / kSkills[k].divisor);
+SkillHit skill_hit_damage(int k, double a_damage, double level) {
+    if (k < 0 || k >= kSkillCount) return {};
+    SkillHit h;
+    h.A_damage = a_damage;
+    h.B_damage = gml_round(a_damage * level / kSkills[k].divisor);
+    h.bullet_damage = h.A_damage + h.B_damage;
+    return h;
 }
 
 }  // namespace zembo

@@ -29,22 +29,38 @@ struct SkillInfo {
 };
 
 // In skill order. The lightning's A is a fixed quarter of the damage per pulse.
+// clang-format off
 inline constexpr std::array<SkillInfo, kSkillCount> kSkills{{
-    {&Global::skill_fireball, &Global::skill_fireball_cooltime, "파이어볼", "Fire ball", "파이어볼", "Fireball",
-     1.2, 1.5, 10, 30, 1, 10, 50},
-    {&Global::skill_storm, &Global::skill_storm_cooltime, "썬더스톰", "Storm", "썬더스톰", "Thunder Storm", 1.1,
-     1.3, 9, 40, 1, 20, 50},
-    {&Global::skill_punch, &Global::skill_punch_cooltime, "젬보의 주먹", "Zembo's fist", "젬보의 무쇠주먹",
-     "Big fist", 1.1, 1.4, 6.5, 45, 2, 20, 50},
-    {&Global::skill_sword, &Global::skill_sword_cooltime, "엑스칼리버", "Excalibur", "엑스칼리버", "Excalibur", 2,
-     3, 5, 100, 2, 50, 50},
-    {&Global::skill_blast, &Global::skill_blast_cooltime, "에너지 블라스트", "Energy blast", "에너지 블라스트",
-     "Energy Blast", 2.5, 3.5, 4, 140, 3, 60, 60},
-    {&Global::skill_lightning, &Global::skill_lightning_cooltime, "묠니르 소환", "Summon MOLNIR", "묠니르 소환",
-     "Mjolnir summons", 0.25, 0.25, 5, 180, 4, 90, 50},
-    {&Global::skill_throw, &Global::skill_throw_cooltime, "이기 어검술", "Magic Sword", "이기 어검술", "Magic Sword", 2.5, 3.8,
-     6.5, 120, 2, 60, 50},
+    {.level = &Global::skill_fireball, .cooltime = &Global::skill_fireball_cooltime,
+     .list_ko = "파이어볼", .list_en = "Fire ball", .cast_ko = "파이어볼", .cast_en = "Fireball",
+     .factor_min = 1.2, .factor_max = 1.5, .divisor = 10,
+     .cool_base = 30, .cool_per_level = 1, .cool_floor = 10, .windup_frames = 50},
+    {.level = &Global::skill_storm, .cooltime = &Global::skill_storm_cooltime,
+     .list_ko = "썬더스톰", .list_en = "Storm", .cast_ko = "썬더스톰", .cast_en = "Thunder Storm",
+     .factor_min = 1.1, .factor_max = 1.3, .divisor = 9,
+     .cool_base = 40, .cool_per_level = 1, .cool_floor = 20, .windup_frames = 50},
+    {.level = &Global::skill_punch, .cooltime = &Global::skill_punch_cooltime,
+     .list_ko = "젬보의 주먹", .list_en = "Zembo's fist", .cast_ko = "젬보의 무쇠주먹", .cast_en = "Big fist",
+     .factor_min = 1.1, .factor_max = 1.4, .divisor = 6.5,
+     .cool_base = 45, .cool_per_level = 2, .cool_floor = 20, .windup_frames = 50},
+    {.level = &Global::skill_sword, .cooltime = &Global::skill_sword_cooltime,
+     .list_ko = "엑스칼리버", .list_en = "Excalibur", .cast_ko = "엑스칼리버", .cast_en = "Excalibur",
+     .factor_min = 2, .factor_max = 3, .divisor = 5,
+     .cool_base = 100, .cool_per_level = 2, .cool_floor = 50, .windup_frames = 50},
+    {.level = &Global::skill_blast, .cooltime = &Global::skill_blast_cooltime,
+     .list_ko = "에너지 블라스트", .list_en = "Energy blast", .cast_ko = "에너지 블라스트", .cast_en = "Energy Blast",
+     .factor_min = 2.5, .factor_max = 3.5, .divisor = 4,
+     .cool_base = 140, .cool_per_level = 3, .cool_floor = 60, .windup_frames = 60},
+    {.level = &Global::skill_lightning, .cooltime = &Global::skill_lightning_cooltime,
+     .list_ko = "묠니르 소환", .list_en = "Summon MOLNIR", .cast_ko = "묠니르 소환", .cast_en = "Mjolnir summons",
+     .factor_min = 0.25, .factor_max = 0.25, .divisor = 5,
+     .cool_base = 180, .cool_per_level = 4, .cool_floor = 90, .windup_frames = 50},
+    {.level = &Global::skill_throw, .cooltime = &Global::skill_throw_cooltime,
+     .list_ko = "이기 어검술", .list_en = "Magic Sword", .cast_ko = "이기 어검술", .cast_en = "Magic Sword",
+     .factor_min = 2.5, .factor_max = 3.8, .divisor = 6.5,
+     .cool_base = 120, .cool_per_level = 2, .cool_floor = 60, .windup_frames = 50},
 }};
+// clang-format on
 
 // What learning a skill asks. Skills 5 and 6 come only from the dungeon bosses' books.
 struct SkillLearning {
@@ -96,7 +112,14 @@ double skill_cooldown(int k, double level);
 double skill_cooldown_level(int k);
 // The cooldown a cast of skill k sets now, from the record.
 double skill_cooldown_at_cast(int k);
-// Hit damage A + round(A x level / divisor) for a drawn A.
-double skill_hit_damage(int k, double a_damage, double level);
+// What a skill object hits for, from its drawn A (the hero's player_damage times the
+// skill's factor, or a quarter of it for Mjolnir): B = round(A x level / divisor), per hit A + B.
+struct SkillHit {
+    double A_damage = 0;
+    double B_damage = 0;
+    double bullet_damage = 0;
+};
+// Skill k's hit at `level`; nothing for a k outside the seven.
+SkillHit skill_hit_damage(int k, double a_damage, double level);
 
 }  // namespace zembo

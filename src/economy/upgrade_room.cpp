@@ -64,6 +64,8 @@ void upgrade_buy(Upgrade u) {
     double& level = global.*i.level;
     double& value = global.*i.value;
     double& cost = global.*i.cost;
+    // At the top of its range nothing more is sold: no level past the last, no luck past 100 %.
+    if (!field_can_rise(level, 1) || value >= field_range(value).hi) return;
     const bool eggs = upgrade_paid_in_eggs(u);
     const double price = upgrade_price(u);
     double& wallet = eggs ? global.egg : global.gold;
@@ -71,12 +73,12 @@ void upgrade_buy(Upgrade u) {
         if (global.sound_bolean == 1) audio_play_sound("sound_upgrade");
         wallet -= price;
         if (u == Upgrade::lucky) {
-            value = lucky_chance_step(value);
+            set_field(value, lucky_chance_step(value));
         } else {
-            value += gml_round(value / (eggs ? i.value_div_egg : i.value_div_gold));
+            raise_field(value, gml_round(value / (eggs ? i.value_div_egg : i.value_div_gold)));
         }
-        level += 1;
-        cost += 2 * gml_round(cost / (eggs ? i.price_div_egg : i.price_div_gold));
+        raise_field(level, 1);
+        raise_field(cost, 2 * gml_round(cost / (eggs ? i.price_div_egg : i.price_div_gold)));
         notice(i.bought_ko, i.bought_en, true);
     } else if (eggs) {
         notice(kUpgradeNoEggKo, kUpgradeNoEggEn, false);
@@ -146,14 +148,16 @@ void place_card(RoomDef& d, int n) {
         i.canfocus = 0;
         i.depth = 90;
     });
-    d.place<ui_image>(mid - 80, kCardTop + 24, [n](ui_image& i) {
+    // The name stands at the card's top and the picture under it: the screen's notices
+    // come up across the middle of the screen, where only the picture lies.
+    d.place<ui_image>(mid - 80, kCardTop + 74, [n](ui_image& i) {
         i.uiSprite = kCardPictures[n];
         i.set_size(160, 160);
         i.canfocus = 0;
         i.depth = 80;
     });
-    d.place<ui_label>(left, kCardTop + 196, [n](ui_label& l) {
-        text_label(l, kCardW, 44, economy_korean() ? 1 : 2, kCardText, 1);
+    d.place<ui_label>(left, kCardTop + 40, [n](ui_label& l) {
+        text_label(l, kCardW, 44, 2, kCardText, 1);  // the same large face in both languages
         l.uiTextValue = economy_korean() ? kTitlesKo[n] : kTitlesEn[n];
     });
     d.place<ui_label>(left, kCardTop + 244, [u](ui_label& l) {

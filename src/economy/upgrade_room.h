@@ -35,15 +35,25 @@ inline constexpr const char* kUpgradeNoEggKo = "에그가 부족합니다!";
 inline constexpr const char* kUpgradeNoEggEn = "Not enough egg";
 inline constexpr double kLuckyStep = 0.1;
 
+// clang-format off
 inline constexpr std::array<UpgradeInfo, kUpgradeCount> kUpgrades{{
-    {"attack_upgrade", &Global::stickman_attack_level, &Global::stickman_attack_damage, &Global::stickman_attack_cost,
-     20, 10, 14, 7, "공격력 상승", "Damage increase", "Not enough Gold", 10000},
-    {"speed_upgrade", &Global::stickman_health_level, &Global::stickman_health_total, &Global::stickman_health_cost,
-     15, 15, 17, 7, "생명력 상승", "HP increase", "Not enough gold", 10000},
-    {"lucky_upgrade", &Global::stickman_lucky_level, &Global::stickman_lucky_chance,
-     &Global::stickman_lucky_chance_cost, 0, 0, 20, 10, "치명타 확률 상승", "Critical increase", "Not enough gold",
-     100000},
+    {.control = "attack_upgrade", .level = &Global::stickman_attack_level,
+     .value = &Global::stickman_attack_damage, .cost = &Global::stickman_attack_cost,
+     .value_div_gold = 20, .value_div_egg = 10, .price_div_gold = 14, .price_div_egg = 7,
+     .bought_ko = "공격력 상승", .bought_en = "Damage increase",
+     .no_gold_en = "Not enough Gold", .counter_step = 10000},
+    {.control = "speed_upgrade", .level = &Global::stickman_health_level,
+     .value = &Global::stickman_health_total, .cost = &Global::stickman_health_cost,
+     .value_div_gold = 15, .value_div_egg = 15, .price_div_gold = 17, .price_div_egg = 7,
+     .bought_ko = "생명력 상승", .bought_en = "HP increase",
+     .no_gold_en = "Not enough gold", .counter_step = 10000},
+    {.control = "lucky_upgrade", .level = &Global::stickman_lucky_level,
+     .value = &Global::stickman_lucky_chance, .cost = &Global::stickman_lucky_chance_cost,
+     .value_div_gold = 0, .value_div_egg = 0, .price_div_gold = 20, .price_div_egg = 10,
+     .bought_ko = "치명타 확률 상승", .bought_en = "Critical increase",
+     .no_gold_en = "Not enough gold", .counter_step = 100000},
 }};
+// clang-format on
 
 const UpgradeInfo& upgrade_info(Upgrade u);
 // Whether the next level of `u` is paid in eggs (its level a multiple of 10).

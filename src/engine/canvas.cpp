@@ -203,6 +203,166 @@ void Canvas::ellipse_colour(double x1, double y1, double x2, double y2, Colour c
     pop_transform();
 }
 
+// ---- the text log ------------------------------------------------------------
+
+namespace {
+
+TextRect map_rect(const Affine& m, double l, double t, double r, double b) {
+    const double xs[4] = {m.map_x(l, t), m.map_x(r, t), m.map_x(r, b), m.map_x(l, b)};
+    const double ys[4] = {m.map_y(l, t), m.map_y(r, t), m.map_y(r, b), m.map_y(l, b)};
+    return TextRect{*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                    *std::max_element(ys, ys + 4)};
+}
+
+TextRect map_rect(const Affine& m, const TextRect& r) { return map_rect(m, r.left, r.top, r.right, r.bottom); }
+
+TextRect unite(const TextRect& a, const TextRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return TextRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+}
+
+TextRect intersect(const TextRect& a, const TextRect& b) {
+    TextRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+    return r.empty() ? TextRect{} : r;
+}
+
+// The next character of UTF-8 text; a broken sequence gives its first byte.
+char32_t next_char(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
+    if (i + static_cast<std::size_t>(extra) >= s.size()) extra = 0;
+    char32_t ch = extra == 0 ? b0 : b0 & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) ch = ch << 6 | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    i += static_cast<std::size_t>(extra) + 1;
+    return ch;
+}
+
+}  // namespace
+
+void Canvas::push_text_container(double left, double top, double right, double bottom, const char* name) {
+    if (text_log_ == nullptr) return;
+    containers_.push_back(
+        DrawnText::Container{map_rect(drawing_matrix(), left, top, right, bottom), name, drawing_target()});
+}
+
+void Canvas::record_panel(double left, double top, double right, double bottom, const char* name) {
+    if (drawing_target() != nullptr || right <= left || bottom <= top) return;
+    text_log_->panels.push_back(
+        DrawnPanel{map_rect(drawing_matrix(), left, top, right, bottom), name, text_log_->texts.size()});
+}
+
+void Canvas::pop_text_container() {
+    if (!containers_.empty()) containers_.pop_back();
+}
+
+void Canvas::begin_text_block() {
+    if (block_depth_++ == 0) block_ = ++next_block_;
+}
+
+void Canvas::end_text_block() {
+    if (block_depth_ > 0 && --block_depth_ == 0) block_ = 0;
+}
+
+int Canvas::text_block_top(std::string_view s, std::string& scratch) {
+    int lines = 0;
+    LineReader count(s);
+    while (count.next(scratch)) ++lines;
+    const int block = lines * line_height();
+    if (valign_ == VAlign::middle) return -(block / 2);
+    if (valign_ == VAlign::bottom) return -block;
+    return 0;
+}
+
+void Canvas::record_text(double x, double y, std::string_view s, double xscale, double yscale, double angle) {
+    const double a = std::clamp(alpha_ * alpha_mul_, 0.0, 1.0);
+    if (a <= 0 || s.empty()) return;
+    // The lines as the backends place them (GeometryCanvas::text).
+    const int lh = line_height();
+    std::string line;
+    const int top = text_block_top(s, line);
+    const Affine m = drawing_matrix() * Affine::place(x, y, xscale, yscale, angle);
+
+    DrawnText t;
+    LineReader reader(s);
+    bool blank = true;
+    for (int row = 0; reader.next(line); ++row) {
+        if (line.empty()) continue;
+        const TextSize size = measure_line(line);
+        const int left = text_line_left(size.w);
+        t.box = unite(t.box, map_rect(m, left, top + row * lh, left + size.w, top + row * lh + size.h));
+        for (std::size_t i = 0; i < line.size();) {
+            const std::size_t at = i;
+            const char32_t ch = next_char(line, i);
+            if (ch != ' ') blank = false;
+            if (ch >= 32 && !font_has_glyph(font_, ch) && t.missing.find(line.substr(at, i - at)) == std::string::npos)
+                t.missing.append(line, at, i - at);
+        }
+    }
+    if (blank) return;  // nothing to see
+    t.text.assign(s);
+    t.font = font_;
+    t.alpha = a;
+    t.shown = t.box;
+    t.containers = containers_;
+    t.drawer = drawer_;
+    t.drawer_name = drawer_name_;
+    t.block = block_;
+    t.surface = drawing_target();
+    t.anchor_x = m.tx;
+    t.anchor_y = m.ty;
+    if (t.surface != nullptr) {
+        text_log_->pending_.push_back(std::move(t));
+    } else {
+        text_log_->texts.push_back(std::move(t));
+    }
+}
+
+void Canvas::forget_surface_texts(const Surface* s) {
+    auto& p = text_log_->pending_;
+    p.erase(std::remove_if(p.begin(), p.end(), [s](const DrawnText& t) { return t.surface == s; }), p.end());
+}
+
+void Canvas::copy_surface_texts(const Surface& s, double left, double top, double w, double h, double x, double y,
+                                double xscale, double yscale) {
+    // Surface pixels to the drawing coordinates of the copy, then on through its matrix.
+    Affine from_surface;
+    from_surface.a = xscale;
+    from_surface.d = yscale;
+    from_surface.tx = x - left * xscale;
+    from_surface.ty = y - top * yscale;
+    const Affine m = drawing_matrix() * from_surface;
+    const TextRect window = map_rect(m, left, top, left + w, top + h);
+    const Surface* target = drawing_target();
+    std::vector<DrawnText> copied;
+    for (const DrawnText& t : text_log_->pending_) {
+        if (t.surface != &s) continue;
+        DrawnText c = t;
+        c.box = map_rect(m, t.box);
+        c.anchor_x = m.map_x(t.anchor_x, t.anchor_y);
+        c.anchor_y = m.map_y(t.anchor_x, t.anchor_y);
+        c.shown = intersect(map_rect(m, t.shown), window);
+        // Without a cell of its own, the text belongs to the part shown: a cut is a fault.
+        // In a cell, only the cell must hold it; the window cuts cells as the list scrolls.
+        // (The boxes declared outside the surface hold the window, and so what is shown.)
+        std::vector<DrawnText::Container> cells;
+        for (const DrawnText::Container& k : c.containers)
+            if (k.surface == &s) cells.push_back(DrawnText::Container{map_rect(m, k.box), k.name, target});
+        if (!cells.empty()) {
+            c.containers = std::move(cells);
+        } else {
+            c.containers.push_back(DrawnText::Container{window, "the list's window", target});
+        }
+        c.surface = target;
+        if (c.shown.empty()) continue;
+        copied.push_back(std::move(c));
+    }
+    auto& out = target != nullptr ? text_log_->pending_ : text_log_->texts;
+    for (auto& c : copied) out.push_back(std::move(c));
+}
+
 namespace {
 
 Colour multiply_colours(Colour a, Colour b) {

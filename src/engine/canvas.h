@@ -12,6 +12,7 @@
 namespace zembo {
 
 struct Sprite;
+struct Surface;
 
 // 24-bit colour with blue in the high byte: 0xBBGGRR.
 using Colour = std::uint32_t;
@@ -45,6 +46,81 @@ constexpr int font_count = 16;
 struct TextSize {
     int w = 0;
     int h = 0;
+};
+
+// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    double map_x(double x, double y) const { return a * x + c * y + tx; }
+    double map_y(double x, double y) const { return b * x + d * y + ty; }
+    // This map after `inner` (inner applied first).
+    Affine operator*(const Affine& inner) const;
+    // Translate to (x, y), scale, then rotate counter-clockwise on screen by `angle` degrees.
+    static Affine place(double x, double y, double xscale, double yscale, double angle);
+    // A view of the room (its left, top, size and angle) onto a gui_w x gui_h screen.
+    static Affine view(double view_x, double view_y, double view_w, double view_h, double angle, int gui_w,
+                       int gui_h);
+    bool is_translation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+};
+
+// A rectangle in screen pixels.
+struct TextRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+// One text as the screen shows it. Texts are recorded only while a TextLog is attached
+// to the canvas (tests of the layouts); without one a text costs one pointer test.
+struct DrawnText {
+    std::string text;  // as drawn: "#" breaks lines
+    int font = 0;
+    double alpha = 1;
+    // Every line at the font's full height (descenders included), after alignment,
+    // scale, turn, local transforms and the view.
+    TextRect box;
+    // The part the screen shows: a surface copied in part clips it. Empty: not shown.
+    TextRect shown;
+    // The boxes the drawing code said the text belongs to, outermost first.
+    struct Container {
+        TextRect box;
+        std::string name;
+        const Surface* surface = nullptr;  // declared on an off-screen target (a list's cell)
+    };
+    std::vector<Container> containers;
+    // The instance that drew it (its kind's name) and the block it was drawn in: the
+    // passes of an outline, or the lines of a label, are one text.
+    const void* drawer = nullptr;
+    std::string drawer_name;
+    long block = 0;
+    std::string missing;  // the characters the font has no glyph for
+    const Surface* surface = nullptr;  // while it waits on an off-screen target
+    // Where it was placed (its x, y on the screen): the point that says which panel it lies on.
+    double anchor_x = 0, anchor_y = 0;
+};
+
+// A board or panel drawn under texts (a result panel, a store plate): a text placed on it
+// must lie whole on it. Kept in the log in drawing order, like the texts.
+struct DrawnPanel {
+    TextRect box;
+    std::string name;
+    std::size_t texts_before = 0;  // the texts already drawn when it was: they lie under it
+};
+
+class TextLog {
+public:
+    // The texts shown on the screen since the last clear(), in drawing order.
+    std::vector<DrawnText> texts;
+    std::vector<DrawnPanel> panels;
+    void clear() {
+        texts.clear();
+        panels.clear();
+        pending_.clear();
+    }
+
+private:
+    friend class Canvas;
+    std::vector<DrawnText> pending_;  // drawn on surfaces not copied to the screen yet
 };
 
 // An off-screen drawing target (a clipped list draws its cells into one).
@@ -168,10 +244,59 @@ public:
     void set_alpha_mul(double a) { alpha_mul_ = a; }
     double alpha_mul() const { return alpha_mul_; }
 
+    // The text check's recording (see TextLog): every text drawn from now on is kept in
+    // `log` with its box on the screen; nullptr turns it off.
+    void set_text_log(TextLog* log) {
+        text_log_ = log;
+        containers_.clear();
+        block_depth_ = 0;
+    }
+    TextLog* text_log() const { return text_log_; }
+    // Who draws next: the runtime names each instance before its Draw events.
+    void set_drawer(const void* who, const char* name) {
+        drawer_ = who;
+        drawer_name_ = name;
+    }
+    // The box the texts drawn until the matching pop belong to (a control's box, a list's
+    // cell), in drawing coordinates; only kept while a log is attached (use TextContainer).
+    void push_text_container(double left, double top, double right, double bottom, const char* name);
+    void pop_text_container();
+    // A panel drawn now, in drawing coordinates: the texts drawn later whose place lies
+    // inside it belong to it. Only kept while a log is attached, on the screen only.
+    void text_panel(double left, double top, double right, double bottom, const char* name) {
+        if (text_log_ != nullptr) record_panel(left, top, right, bottom, name);
+    }
+    // Texts drawn until the matching end are one text (use TextBlock).
+    void begin_text_block();
+    void end_text_block();
+
     // True for the null canvas: callers may skip pure decoration, never layout.
     virtual bool is_null() const { return false; }
 
 protected:
+    // Backends report every text they draw, and every clear and copy of a surface, so
+    // the log sees what the screen shows. They cost a pointer test while no log is attached.
+    void note_text(double x, double y, std::string_view s, double xscale, double yscale, double angle) {
+        if (text_log_ != nullptr) record_text(x, y, s, xscale, yscale, angle);
+    }
+    void note_surface_clear(const Surface* s) {
+        if (text_log_ != nullptr && s != nullptr) forget_surface_texts(s);
+    }
+    // `s`'s part from (left, top), w x h, drawn at (x, y) with the scales.
+    void note_surface_copy(const Surface& s, double left, double top, double w, double h, double x, double y,
+                           double xscale, double yscale) {
+        if (text_log_ != nullptr) copy_surface_texts(s, left, top, w, h, x, y, xscale, yscale);
+    }
+    // Where text() puts its lines, by the alignment in force: the top of the block of
+    // `s`'s lines, relative to the text's y, and the left of a line `w` wide, to its x.
+    int text_block_top(std::string_view s, std::string& scratch);  // scratch: a reused line buffer
+    int text_line_left(int w) const { return halign_ == HAlign::center ? -(w / 2) : halign_ == HAlign::right ? -w : 0; }
+    // What the recording needs of the backend: the map from drawing to screen (or surface)
+    // pixels, the bound target, and whether a font draws a character.
+    virtual Affine drawing_matrix() const { return Affine{}; }
+    virtual const Surface* drawing_target() const { return nullptr; }
+    virtual bool font_has_glyph(int /*font*/, char32_t /*ch*/) { return true; }
+
     static std::vector<Canvas*>& live_canvases() {
         static std::vector<Canvas*> l;
         return l;
@@ -184,6 +309,54 @@ protected:
     Blend blend_ = Blend::normal;
     Colour tint_ = colour::white;
     double alpha_mul_ = 1;
+
+private:
+    void record_text(double x, double y, std::string_view s, double xscale, double yscale, double angle);
+    void record_panel(double left, double top, double right, double bottom, const char* name);
+    void forget_surface_texts(const Surface* s);
+    void copy_surface_texts(const Surface& s, double left, double top, double w, double h, double x, double y,
+                            double xscale, double yscale);
+    TextLog* text_log_ = nullptr;
+    const void* drawer_ = nullptr;
+    const char* drawer_name_ = "";
+    std::vector<DrawnText::Container> containers_;
+    long next_block_ = 0;
+    long block_ = 0;
+    int block_depth_ = 0;
+};
+
+// A text container for the life of a scope; nothing while no log is attached, nor for a
+// box of no size (a point a text is centred on holds nothing).
+class TextContainer {
+public:
+    TextContainer(Canvas& c, double left, double top, double right, double bottom, const char* name)
+        : c_(c.text_log() != nullptr && right > left && bottom > top ? &c : nullptr) {
+        if (c_ != nullptr) c_->push_text_container(left, top, right, bottom, name);
+    }
+    ~TextContainer() {
+        if (c_ != nullptr) c_->pop_text_container();
+    }
+    TextContainer(const TextContainer&) = delete;
+    TextContainer& operator=(const TextContainer&) = delete;
+
+private:
+    Canvas* c_;
+};
+
+// The texts drawn in a scope are one text (the passes of an outline, a label's lines).
+class TextBlock {
+public:
+    explicit TextBlock(Canvas& c) : c_(c.text_log() != nullptr ? &c : nullptr) {
+        if (c_ != nullptr) c_->begin_text_block();
+    }
+    ~TextBlock() {
+        if (c_ != nullptr) c_->end_text_block();
+    }
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+
+private:
+    Canvas* c_;
 };
 
 // Splits on "#" (not "\#", which becomes "#"). A line feed also breaks a line (a

@@ -82,6 +82,21 @@ Affine Affine::place(double x, double y, double xscale, double yscale, double an
     return r;
 }
 
+Affine Affine::view(double view_x, double view_y, double view_w, double view_h, double angle, int gui_w,
+                    int gui_h) {
+    // The view turns counter-clockwise in the room, so the room turns the other way on screen.
+    Affine to_centre;
+    to_centre.tx = -(view_x + view_w / 2);
+    to_centre.ty = -(view_y + view_h / 2);
+    const Affine turn = Affine::place(0, 0, 1, 1, -angle);
+    Affine scale_to_port;
+    scale_to_port.a = gui_w / view_w;
+    scale_to_port.d = gui_h / view_h;
+    scale_to_port.tx = gui_w / 2.0;
+    scale_to_port.ty = gui_h / 2.0;
+    return scale_to_port * turn * to_centre;
+}
+
 GeometryCanvas::GeometryCanvas(int gui_w, int gui_h) : gui_w_(gui_w), gui_h_(gui_h) {
     batch_.reserve(4096);
     stack_.reserve(16);
@@ -111,17 +126,7 @@ void GeometryCanvas::set_view(double view_x, double view_y, double view_w, doubl
         reset_view();
         return;
     }
-    // The view turns counter-clockwise in the room, so the room turns the other way on screen.
-    Affine to_centre;
-    to_centre.tx = -(view_x + view_w / 2);
-    to_centre.ty = -(view_y + view_h / 2);
-    const Affine turn = Affine::place(0, 0, 1, 1, -angle);
-    Affine scale_to_port;
-    scale_to_port.a = gui_w_ / view_w;
-    scale_to_port.d = gui_h_ / view_h;
-    scale_to_port.tx = gui_w_ / 2.0;
-    scale_to_port.ty = gui_h_ / 2.0;
-    view_ = scale_to_port * turn * to_centre;
+    view_ = Affine::view(view_x, view_y, view_w, view_h, angle, gui_w_, gui_h_);
     update_matrix();
 }
 
@@ -153,6 +158,7 @@ void GeometryCanvas::set_target(Surface* s) {
 
 void GeometryCanvas::clear(Colour c, double alpha) {
     flush();
+    note_surface_clear(target_);
     clear_target(c, alpha);
 }
 
@@ -399,28 +405,17 @@ void GeometryCanvas::textured_quad(double x, double y, double w, double h, float
 void GeometryCanvas::text(double x, double y, std::string_view s, double xscale, double yscale, double angle) {
     const double a = effective_alpha();
     if (a <= 0 || s.empty()) return;
+    note_text(x, y, s, xscale, yscale, angle);
     const Rgba k = paint(colour_, a);
     const int lh = line_height();
-
-    int lines = 0;
-    {
-        LineReader count(s);
-        while (count.next(line_)) ++lines;
-    }
-    const int block = lines * lh;
-    int top = 0;
-    if (valign_ == VAlign::middle) top = -(block / 2);
-    if (valign_ == VAlign::bottom) top = -block;
+    const int top = text_block_top(s, line_);
 
     const Affine m = matrix_ * Affine::place(x, y, xscale, yscale, angle);
     const bool snap = m.is_translation();
     LineReader reader(s);
     for (int row = 0; reader.next(line_); ++row) {
         if (line_.empty()) continue;
-        const int w = measure_line(line_).w;
-        int left = 0;
-        if (halign_ == HAlign::center) left = -(w / 2);
-        if (halign_ == HAlign::right) left = -w;
+        const int left = text_line_left(measure_line(line_).w);
         const TextTexture t = text_texture(font_, line_);
         if (t.tex == nullptr) continue;
         textured_quad(left, top + row * lh, t.w, t.h, 0, 0, 1, 1, k, t.tex, m, snap);
@@ -433,6 +428,7 @@ void GeometryCanvas::draw_surface(Surface& s, double x, double y, double xscale,
     if (a <= 0) return;
     const SurfaceTexture t = surface_texture(s);
     if (t.tex == nullptr || t.w <= 0 || t.h <= 0) return;
+    note_surface_copy(s, 0, 0, t.w, t.h, x, y, xscale, yscale);
     textured_quad(x, y, t.w * xscale, t.h * yscale, 0, 0, 1, 1, paint(colour::white, a), t.tex, matrix_,
                   false);
 }
@@ -448,6 +444,7 @@ void GeometryCanvas::draw_surface_part(Surface& s, int left, int top, int w, int
     const int l = std::clamp(left, 0, t.w), tp = std::clamp(top, 0, t.h);
     const int r = std::clamp(left + w, 0, t.w), b = std::clamp(top + h, 0, t.h);
     if (r <= l || b <= tp) return;
+    note_surface_copy(s, left, top, w, h, x, y, 1, 1);
     const float u0 = static_cast<float>(l) / t.w, u1 = static_cast<float>(r) / t.w;
     const float v0 = static_cast<float>(tp) / t.h, v1 = static_cast<float>(b) / t.h;
     textured_quad(x + (l - left), y + (tp - top), r - l, b - tp, u0, v0, u1, v1, paint(colour::white, a), t.tex,

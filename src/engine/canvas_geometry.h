@@ -24,19 +24,6 @@ struct Vertex {
 // A backend's texture, opaque here; nullptr means untextured triangles.
 using TextureHandle = void*;
 
-// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-
-    double map_x(double x, double y) const { return a * x + c * y + tx; }
-    double map_y(double x, double y) const { return b * x + d * y + ty; }
-    // This map after `inner` (inner applied first).
-    Affine operator*(const Affine& inner) const;
-    // Translate to (x, y), scale, then rotate counter-clockwise on screen by `angle` degrees.
-    static Affine place(double x, double y, double xscale, double yscale, double angle);
-    bool is_translation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
-};
-
 class GeometryCanvas : public Canvas {
 public:
     // `gui_w` x `gui_h` is the screen's logical size, onto which every view is mapped.
@@ -81,6 +68,9 @@ public:
     const Affine& transform() const { return matrix_; }
 
 protected:
+    Affine drawing_matrix() const override { return matrix_; }
+    const Surface* drawing_target() const override { return target_; }
+
     struct TextTexture {
         TextureHandle tex = nullptr;
         int w = 0;

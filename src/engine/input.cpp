@@ -38,11 +38,18 @@ void Input::key_up(Key k) {
     held[i] = false;
 }
 
+void Input::turn_wheel(double px, double py, double notches) {
+    wheel += notches;
+    wheel_x = px;
+    wheel_y = py;
+}
+
 void Input::end_frame() {
     for (auto& p : touch) p.pressed = p.released = false;
     pressed.fill(false);
     released.fill(false);
     typed.clear();
+    wheel = 0;
 }
 
 }  // namespace zembo

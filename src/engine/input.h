@@ -23,6 +23,10 @@ struct Input {
     std::array<bool, static_cast<int>(Key::count)> pressed{};
     std::array<bool, static_cast<int>(Key::count)> released{};
     std::string typed;  // characters typed this frame (UTF-8)
+    // The mouse wheel this frame: notches turned, positive away from the player (which
+    // scrolls a list back toward its start), and the pointer where it was turned.
+    double wheel = 0;
+    double wheel_x = 0, wheel_y = 0;
 
     bool key_held(Key k) const { return held[static_cast<int>(k)]; }
     bool key_pressed(Key k) const { return pressed[static_cast<int>(k)]; }
@@ -36,6 +40,7 @@ struct Input {
     void release(int t, double px, double py);
     void key_down(Key k);
     void key_up(Key k);
+    void turn_wheel(double px, double py, double notches);
     // Clears the one-frame edges; called by the runtime after a frame.
     void end_frame();
 };

@@ -129,4 +129,11 @@ void Instance::draw_self(Canvas& c) const {
              image_alpha);
 }
 
+void Instance::draw_board(Canvas& c) const {
+    draw_self(c);
+    if (c.text_log() == nullptr) return;
+    const Box b = bbox();
+    c.text_panel(b.left, b.top, b.right, b.bottom, kind_name());
+}
+
 }  // namespace zembo

@@ -93,6 +93,8 @@ public:
     virtual void pointer_left(int /*touch*/) {}
     virtual void global_pressed(int /*touch*/) {}
     virtual void global_released(int /*touch*/) {}
+    // The mouse wheel was turned over the instance by `notches` (positive away from the player).
+    virtual void pointer_wheel(double /*notches*/) {}
     // Hit test for pointer events; by default the bounding box.
     virtual bool hit_test(double px, double py) const { return bbox().contains(px, py); }
     // Controls expose these for the state dump and scripted taps.
@@ -100,6 +102,9 @@ public:
     virtual const std::string* control_text() const { return nullptr; }
 
     void draw_self(Canvas& c) const;
+    // draw_self for a board texts are placed on (a window's plate): while a text log is
+    // kept, its box is declared as a panel the texts drawn on it must lie inside.
+    void draw_board(Canvas& c) const;
 
     // Built-in fields.
     double x = 0, y = 0, xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;

@@ -183,6 +183,15 @@ void Runtime::pointer_events() {
         if (tp.released) hov.clear();
         if (!abort_frame_) r.compact();
     }
+    if (input_.wheel == 0 || abort_frame_) return;
+    const double notches = input_.wheel, wx = input_.wheel_x, wy = input_.wheel_y;
+    std::vector<Instance*> list;
+    for (auto& p : r.all_) list.push_back(p.get());
+    for (Instance* p : list) {
+        if (abort_frame_) return;
+        if (p->active() && p->hit_test(wx, wy)) dispatch(*p, [notches](Instance& i) { i.pointer_wheel(notches); });
+    }
+    if (!abort_frame_) r.compact();
 }
 
 void Runtime::frame() {
@@ -327,8 +336,12 @@ void Runtime::draw_world(Canvas& c) {
     draw_backgrounds(c, false);
     particles_->draw_below(c);
     collect_drawn(*room_, snapshot_);
-    for (Instance* p : snapshot_)
-        if (p->active()) p->draw(c);
+    for (Instance* p : snapshot_) {
+        if (!p->active()) continue;
+        c.set_drawer(p, p->kind_name());
+        p->draw(c);
+    }
+    c.set_drawer(nullptr, "");
     particles_->draw_above(c);
     draw_backgrounds(c, true);
 }
@@ -352,8 +365,12 @@ void Runtime::draw(Canvas& c) {
     }
     c.reset_view();
     collect_drawn(*room_, snapshot_);
-    for (Instance* p : snapshot_)
-        if (p->active()) p->draw_gui(c);
+    for (Instance* p : snapshot_) {
+        if (!p->active()) continue;
+        c.set_drawer(p, p->kind_name());
+        p->draw_gui(c);
+    }
+    c.set_drawer(nullptr, "");
     --depth_;
     room_->compact();
     if (pending_ != Pending::none) apply_pending();

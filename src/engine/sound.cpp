@@ -1,6 +1,7 @@
 #include "engine/sound.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -11,7 +12,9 @@ namespace {
 
 struct Registered {
     SoundDef def;
-    std::unique_ptr<SoundData> cached;
+    std::mutex making;                    // one synthesis of an entry at a time
+    std::unique_ptr<SoundData> cached;    // under `making`
+    std::atomic<const SoundData*> ready{nullptr};  // set once `cached` is complete
 };
 
 // Entries are boxed so a cached SoundData never moves while the catalogue grows.
@@ -31,6 +34,13 @@ Registered* find_entry(Catalogue& c, std::string_view name) {
         if (e->def.info.name == name) return e.get();
     }
     return nullptr;
+}
+
+// Entries never go, so the pointer outlives the lock.
+Registered* lookup(std::string_view name) {
+    Catalogue& c = catalogue();
+    std::lock_guard lock(c.m);
+    return find_entry(c, name);
 }
 
 // Scales to a fixed peak (music quieter than effects, so effects cut through) and quantises.
@@ -55,8 +65,31 @@ SoundData finish(const SoundInfo& info, SoundBuffer&& b) {
     return d;
 }
 
+const SoundData* make(Registered& e) {
+    if (const SoundData* d = e.ready.load(std::memory_order_acquire)) return d;
+    std::lock_guard lock(e.making);
+    if (!e.cached) {
+        e.cached = std::make_unique<SoundData>(finish(e.def.info, e.def.synth()));
+        e.ready.store(e.cached.get(), std::memory_order_release);
+    }
+    return e.cached.get();
+}
+
+std::atomic<int> g_workers{0};  // SoundWorkers alive: the game's calls must not synthesise
+
 AudioSink* g_sink = nullptr;
 bool g_enabled = true;
+std::vector<std::string> g_waiting;  // loops asked for before their samples were made
+AudioStats g_stats;
+
+// Adds the time from its making to its end to the calls' busy time.
+struct BusyTimer {
+    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+    ~BusyTimer() {
+        g_stats.busy_ns +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
+    }
+};
 
 }  // namespace
 
@@ -65,34 +98,77 @@ bool sound_register(SoundDef d) {
     std::lock_guard lock(c.m);
     if (find_entry(c, d.info.name) || !d.synth) return false;
     c.infos.push_back(d.info);
-    c.entries.push_back(std::make_unique<Registered>(Registered{std::move(d), nullptr}));
+    auto e = std::make_unique<Registered>();
+    e->def = std::move(d);
+    c.entries.push_back(std::move(e));
     return true;
 }
 
 std::span<const SoundInfo> sound_catalogue() { return catalogue().infos; }
 
-bool sound_exists(std::string_view name) {
-    Catalogue& c = catalogue();
-    std::lock_guard lock(c.m);
-    return find_entry(c, name) != nullptr;
-}
+bool sound_exists(std::string_view name) { return lookup(name) != nullptr; }
 
 SoundData sound_render(std::string_view name) {
-    Catalogue& c = catalogue();
-    std::unique_lock lock(c.m);
-    const Registered* e = find_entry(c, name);
-    if (!e) return {};
-    lock.unlock();  // entries never go, and synthesis is slow
-    return finish(e->def.info, e->def.synth());
+    const Registered* e = lookup(name);
+    return e ? finish(e->def.info, e->def.synth()) : SoundData{};
 }
 
 const SoundData* sound_find(std::string_view name) {
+    Registered* e = lookup(name);
+    return e ? make(*e) : nullptr;
+}
+
+const SoundData* sound_if_ready(std::string_view name) {
+    const Registered* e = lookup(name);
+    return e ? e->ready.load(std::memory_order_acquire) : nullptr;
+}
+
+void sound_forget_made() {
     Catalogue& c = catalogue();
     std::lock_guard lock(c.m);
-    Registered* e = find_entry(c, name);
-    if (!e) return nullptr;
-    if (!e->cached) e->cached = std::make_unique<SoundData>(finish(e->def.info, e->def.synth()));
-    return e->cached.get();
+    for (const auto& e : c.entries) {
+        std::lock_guard making(e->making);
+        e->ready.store(nullptr);
+        e->cached.reset();
+    }
+}
+
+// ---- SoundWorker ----
+
+SoundWorker::SoundWorker(std::function<void()> before_each) : before_each_(std::move(before_each)) {
+    ++g_workers;
+    thread_ = std::thread([this] { run(); });
+}
+
+SoundWorker::~SoundWorker() {
+    stop_ = true;
+    thread_.join();
+    --g_workers;
+}
+
+void SoundWorker::run() {
+    std::vector<Registered*> todo;
+    {
+        Catalogue& c = catalogue();
+        std::lock_guard lock(c.m);
+        for (const auto& e : c.entries) todo.push_back(e.get());
+    }
+    for (Registered* e : todo) {
+        if (stop_) break;
+        if (e->ready.load(std::memory_order_acquire)) continue;
+        if (before_each_) before_each_();
+        make(*e);
+    }
+    {
+        std::lock_guard lock(m_);
+        done_ = true;
+    }
+    cv_.notify_all();
+}
+
+void SoundWorker::wait() {
+    std::unique_lock lock(m_);
+    cv_.wait(lock, [this] { return done_.load(); });
 }
 
 // ---- NullAudioSink ----
@@ -140,7 +216,10 @@ std::vector<std::string> NullAudioSink::played() const {
 
 // ---- The game's calls ----
 
-void set_audio_sink(AudioSink* sink) { g_sink = sink; }
+void set_audio_sink(AudioSink* sink) {
+    g_sink = sink;
+    g_waiting.clear();
+}
 AudioSink* audio_sink() { return g_sink; }
 
 void set_audio_enabled(bool on) { g_enabled = on; }
@@ -148,19 +227,52 @@ bool audio_enabled() { return g_enabled; }
 
 VoiceId audio_play_sound(std::string_view name, bool loop) {
     if (!g_sink || !g_enabled) return kNoVoice;
-    const SoundData* s = sound_find(name);
-    if (!s) return kNoVoice;
+    BusyTimer busy;
+    Registered* e = lookup(name);
+    if (!e) return kNoVoice;
+    const SoundData* s = g_workers > 0 ? e->ready.load(std::memory_order_acquire) : make(*e);
+    if (!s) {
+        if (!loop) {
+            ++g_stats.skipped;
+        } else if (std::find(g_waiting.begin(), g_waiting.end(), name) == g_waiting.end()) {
+            ++g_stats.deferred;
+            g_waiting.emplace_back(name);
+        }
+        return kNoVoice;
+    }
+    ++g_stats.played;
     return g_sink->play(*s, loop);
 }
 
 void audio_stop_sound(std::string_view name) {
+    std::erase(g_waiting, name);
     if (g_sink) g_sink->stop_sound(name);
 }
 
 void audio_stop_all() {
+    g_waiting.clear();
     if (g_sink) g_sink->stop_all();
 }
 
-bool audio_is_playing(std::string_view name) { return g_sink && g_sink->is_playing(name); }
+bool audio_is_playing(std::string_view name) {
+    if (std::find(g_waiting.begin(), g_waiting.end(), name) != g_waiting.end()) return true;
+    return g_sink && g_sink->is_playing(name);
+}
+
+void audio_update() {
+    if (!g_enabled) g_waiting.clear();  // switched off while a loop waited: it stays silent
+    if (g_waiting.empty() || !g_sink) return;
+    BusyTimer busy;
+    std::erase_if(g_waiting, [](const std::string& name) {
+        const SoundData* s = sound_if_ready(name);
+        if (s) {
+            ++g_stats.played;
+            g_sink->play(*s, true);
+        }
+        return s != nullptr;
+    });
+}
+
+AudioStats audio_stats() { return g_stats; }
 
 }  // namespace zembo

@@ -2,9 +2,9 @@
 //
 // Every sound the game names is an entry of the catalogue, registered by the game
 // with a synthesis function (engine/sound_synth.h) that makes mono samples at 44100 Hz;
-// there are no sound files. An entry is synthesised the first time it is asked for
-// and then kept for the whole run, so a voice may point at its samples for as long as
-// it plays.
+// there are no sound files. An entry is synthesised once, by a SoundWorker thread or
+// the first time it is asked for, and then kept for the whole run, so a voice may point
+// at its samples for as long as it plays.
 //
 // The game plays sounds by name through `audio_play_sound` and friends, which
 // forward to the installed AudioSink (the SDL mixer in the window, a NullAudioSink
@@ -12,11 +12,15 @@
 // new play while it is off; a caller just plays.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/sound_synth.h"
@@ -60,10 +64,41 @@ struct SoundEntries {
 // Every entry, in the order registered.
 std::span<const SoundInfo> sound_catalogue();
 bool sound_exists(std::string_view name);
-// Synthesised on first use and cached; nullptr for a name not in the catalogue. Thread-safe.
+// Synthesised on first use and cached; nullptr for a name not in the catalogue. Thread-safe;
+// waits while another thread is making the same entry.
 const SoundData* sound_find(std::string_view name);
+// The cached samples if they are made, else nullptr; never synthesises nor waits on synthesis.
+const SoundData* sound_if_ready(std::string_view name);
 // Synthesises afresh without touching the cache; empty samples for an unknown name.
 SoundData sound_render(std::string_view name);
+// Tests: forgets every made entry, so a worker has them all to make again. No voice may be
+// playing one and no worker running.
+void sound_forget_made();
+
+// Makes every catalogue entry not yet made, in catalogue order, on a thread of its own, so no
+// frame pays for a synthesis. While one exists `audio_play_sound` never synthesises: a loop
+// whose samples are not made yet starts when they are (`audio_update`), a one-shot is skipped,
+// since an effect heard late answers nothing the player did.
+class SoundWorker {
+public:
+    // `before_each` (tests) runs on the worker before each entry it makes.
+    explicit SoundWorker(std::function<void()> before_each = {});
+    ~SoundWorker();  // finishes the entry in hand, then stops
+    SoundWorker(const SoundWorker&) = delete;
+    SoundWorker& operator=(const SoundWorker&) = delete;
+
+    bool done() const { return done_.load(); }
+    void wait();  // until every entry is made
+
+private:
+    void run();
+    std::function<void()> before_each_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> done_{false};
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::thread thread_;
+};
 
 using VoiceId = int;
 constexpr VoiceId kNoVoice = -1;
@@ -117,6 +152,7 @@ private:
 };
 
 // The sink the game's audio calls go to; nullptr (the start) makes them do nothing.
+// Changing it drops the loops still waiting for their samples.
 void set_audio_sink(AudioSink* sink);
 AudioSink* audio_sink();
 
@@ -126,9 +162,22 @@ void set_audio_enabled(bool on);
 bool audio_enabled();
 
 // Unknown names, no sink installed or the switch off: nothing plays (kNoVoice / false).
+// A loop waiting for its samples (see SoundWorker) gives kNoVoice, counts as playing, and is
+// dropped by a stop of its name or of everything.
 VoiceId audio_play_sound(std::string_view name, bool loop = false);
 void audio_stop_sound(std::string_view name);
 void audio_stop_all();
 bool audio_is_playing(std::string_view name);
+// Once a frame: starts the waiting loops whose samples are made.
+void audio_update();
+
+// What the game's audio calls did, counted from the start of the run.
+struct AudioStats {
+    long long played = 0;
+    long long skipped = 0;   // one-shots asked for before their samples were made
+    long long deferred = 0;  // loops that had to wait for theirs
+    long long busy_ns = 0;   // time spent inside the calls
+};
+AudioStats audio_stats();
 
 }  // namespace zembo

@@ -79,7 +79,7 @@ void collect_gold() {
     Room& r = runtime().room();
     r.each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = stored / 100; });
     r.each<ui_productivity_gold>([&](ui_productivity_gold& g) { g.uiScoreInc = stored / 100; });
-    global.gold += stored;
+    raise_field(global.gold, stored);
     short_notice(whole(stored) + say(" 골드를 획득 하였습니다.", " Gold has acquired."));
     global.farm_gold_temp = 0;
     FARM_RESOURCE_LOADING();
@@ -88,7 +88,7 @@ void collect_gold() {
 void collect_tickets() {
     const double stored = global.farm_ticket_temp;
     if (stored > 0 && global.ticket < global.farm_ticket_capa) {
-        global.ticket += stored;  // the wallet may end above the store's size
+        raise_field(global.ticket, stored);  // the wallet may end above the store's size
         short_notice(whole(stored) + say(" 티켓을 획득 하였습니다.", " Ticket has acquired."));
         global.farm_ticket_temp = 0;
         FARM_RESOURCE_LOADING();
@@ -105,7 +105,7 @@ void collect_catnip() {
         short_notice(say("저장된 캣닢이 없습니다.", "Catnip is not saved."));
         return;
     }
-    global.catnip += stored;
+    raise_field(global.catnip, stored);
     short_notice(whole(stored) + say(" 캣닢을 획득 하였습니다.", " Catnip has acquired."));
     global.farm_catnip_temp = 0;
     FARM_RESOURCE_LOADING();
@@ -113,6 +113,8 @@ void collect_catnip() {
 
 void buy_upgrade(FarmStore s) {
     const StoreInfo& i = info(s);
+    // A store at the top of its range is not sold a larger size.
+    if (!field_can_rise(global.*i.level, 1) || !field_can_rise(global.*i.capa, i.gain)) return;
     const double cost = farm_upgrade_cost(s);
     if (global.gold < cost) {
         not_enough_gold("골드가 부족합니다.", "Not enough gold");
@@ -121,10 +123,10 @@ void buy_upgrade(FarmStore s) {
     if (ask_yes_no(say(i.question_ko, i.question_en))) {
         runtime().room().each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = cost / 120; });
         global.gold -= cost;
-        global.*i.capa += i.gain;
+        raise_field(global.*i.capa, i.gain);
         // The gold store's size counts in production ticks; the productivity stays.
         if (s == FarmStore::gold) apply_farm_table();
-        global.*i.level += 1;
+        raise_field(global.*i.level, 1);
         not_enough_gold(i.done_ko, i.done_en);
     }
     FARM_LEVELUP_LOADING();
@@ -172,6 +174,8 @@ void obj_ui_farm_window::create() {
     set_sprite(kFarmProductivitySprite);
     depth = kFarmWindowDepth;
 }
+
+void obj_ui_farm_window::draw(Canvas& c) { draw_board(c); }
 
 void obj_ui_farm_upgrade::create() {
     set_sprite(korean() ? kFarmUpgradeSprite : kFarmUpgradeSpriteEng);
@@ -245,6 +249,7 @@ void store_counter(UiCountingPlus& l, const FarmLayout::Cell& cell) {
     l.uiDrawShadows = 1;
     l.uiDrawBackColor = 0;
     l.uiPulse = 0.06;  // the stores breathe, asking to be emptied
+    l.uiFitWidth = 1;  // a full store of a long-kept save is drawn smaller, never past its slot
     l.canfocus = 0;
 }
 

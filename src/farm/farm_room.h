@@ -36,6 +36,7 @@ class obj_ui_farm_window : public Instance {
     ZEMBO_KIND(obj_ui_farm_window, Instance)
 public:
     void create() override;
+    void draw(Canvas& c) override;  // a board: its captions lie on it
 };
 
 // The upgrade window's picture, in the player's language.

@@ -19,12 +19,28 @@ struct Meadow {
     Colour sky_top, sky_low, hill_far, hill_near, grass, soil, fence, sun;
     double sun_y;
 };
-constexpr Meadow kDay{make_colour_rgb(90, 160, 235), make_colour_rgb(190, 225, 250), make_colour_rgb(120, 180, 110),
-                      make_colour_rgb(90, 160, 70),  make_colour_rgb(80, 170, 50),   make_colour_rgb(120, 84, 48),
-                      make_colour_rgb(200, 160, 110), make_colour_rgb(255, 240, 150), 120};
-constexpr Meadow kDusk{make_colour_rgb(70, 60, 130),  make_colour_rgb(250, 160, 100), make_colour_rgb(120, 100, 120),
-                       make_colour_rgb(80, 110, 70),  make_colour_rgb(70, 130, 50),   make_colour_rgb(96, 64, 40),
-                       make_colour_rgb(150, 110, 80), make_colour_rgb(255, 190, 110), 430};
+constexpr Meadow kDay{
+    .sky_top = make_colour_rgb(90, 160, 235),
+    .sky_low = make_colour_rgb(190, 225, 250),
+    .hill_far = make_colour_rgb(120, 180, 110),
+    .hill_near = make_colour_rgb(90, 160, 70),
+    .grass = make_colour_rgb(80, 170, 50),
+    .soil = make_colour_rgb(120, 84, 48),
+    .fence = make_colour_rgb(200, 160, 110),
+    .sun = make_colour_rgb(255, 240, 150),
+    .sun_y = 120,
+};
+constexpr Meadow kDusk{
+    .sky_top = make_colour_rgb(70, 60, 130),
+    .sky_low = make_colour_rgb(250, 160, 100),
+    .hill_far = make_colour_rgb(120, 100, 120),
+    .hill_near = make_colour_rgb(80, 110, 70),
+    .grass = make_colour_rgb(70, 130, 50),
+    .soil = make_colour_rgb(96, 64, 40),
+    .fence = make_colour_rgb(150, 110, 80),
+    .sun = make_colour_rgb(255, 190, 110),
+    .sun_y = 430,
+};
 
 void cloud(Canvas& c, double x, double y, double s) {
     c.set_colour(colour::white);
@@ -182,8 +198,10 @@ void outlined(Canvas& c, double x, double y, const std::string& s, Colour fill) 
 }  // namespace
 
 void obj_ui_farm_upgrade::draw(Canvas& c) {
-    draw_self(c);
-    if (c.is_null()) return;
+    draw_board(c);
+    if (c.is_null() && c.text_log() == nullptr) return;  // the check reads its texts
+    // Its own title and store names belong to it.
+    const TextContainer own(c, x, y, x + kFarmUpgradeW, y + kFarmUpgradeH, kind_name());
     const bool ko = sprite_is(kFarmUpgradeSprite);
     c.set_font(ko ? 1 : 2);
     c.set_halign(HAlign::center);

@@ -116,15 +116,15 @@ std::string pet_picture_sprite(double picture) {
 
 void pet_adopt() {
     if (!pet_candidate_exists()) return;
-    global.pet_image[2] = global.pet_sprite_temp;
-    global.pet_attack_damage = global.damage_temp;
-    global.pet_attack_speed = global.speed_temp;
-    global.pet_penetration = global.penetration_temp;
+    set_field(global.pet_image[2], global.pet_sprite_temp);
+    set_field(global.pet_attack_damage, global.damage_temp);
+    set_field(global.pet_attack_speed, global.speed_temp);
+    set_field(global.pet_penetration, global.penetration_temp);
     const int look = pet_picture_look(global.pet_sprite_temp);
-    global.pet_image[0] = global.pet_sprite_temp;
-    global.pet_image[1] = look < 0 ? global.pet_sprite_temp : pet_look_picture(look, true);
-    for (int i = 0; i < kPetItemSlots; ++i) global.pet_item[i] = global.item_temp[i];
-    for (int i = 0; i < kPetSkillSlots; ++i) global.pet_skill[i] = global.skill_temp[i];
+    set_field(global.pet_image[0], global.pet_sprite_temp);
+    set_field(global.pet_image[1], look < 0 ? global.pet_sprite_temp : pet_look_picture(look, true));
+    for (int i = 0; i < kPetItemSlots; ++i) set_field(global.pet_item[i], global.item_temp[i]);
+    for (int i = 0; i < kPetSkillSlots; ++i) set_field(global.pet_skill[i], global.skill_temp[i]);
 }
 
 }  // namespace zembo

@@ -110,7 +110,7 @@ const SpriteEntry s_art[] = {
     SpriteEntry{Sprite{"spr_race_track", kWide, 40, 0, 0, 1, {}, track}},
     SpriteEntry{Sprite{"spr_race_sun", 120, 120, 0, 0, 1, {}, sun}},
     SpriteEntry{Sprite{"spr_race_finish", 36, 96, 18, 96, kPostFrames, {}, finish_post}},
-    SpriteEntry{Sprite{"spr_race_board", 940, 320, 0, 0, 1, {}, board}},
+    SpriteEntry{Sprite{"spr_race_board", static_cast<int>(kRaceBoardW), static_cast<int>(kRaceBoardH), 0, 0, 1, {}, board}},
     SpriteEntry{Sprite{"spr_race_start_button", 220, 80, 0, 0, 1, {}, button<40, 170, 70>}},
     SpriteEntry{Sprite{"spr_race_rematch_button", 220, 80, 0, 0, 1, {}, button<220, 120, 30>}},
 };

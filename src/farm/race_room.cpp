@@ -41,7 +41,6 @@ double& lane_wins(int lane) {
 constexpr double kCentreX = 640, kCentreY = 360;
 constexpr double kLaneButtonX = 16, kLaneButtonW = 100, kLaneButtonH = 84;
 constexpr double kStartX = 1040, kStartY = 630, kStartW = 220, kStartH = 80;
-constexpr double kStatsX = 150;
 constexpr const char* kStartName = "race_start";
 constexpr const char* kRematchName = "race_rematch";
 
@@ -81,9 +80,10 @@ void RACE_ROOM_CONTROL::create() {
     user_choice = 0;
     countdown = 0;
     race = 3;
-    obj_ui_label* l = room().create<obj_ui_label>(kCentreX - 450, kCentreY - 150);
-    l->set_size(900, 300);
-    set_outlined_text(*l, 6, colour::white, colour::black, 1);
+    // On the board, inside its rim; its longest line fits the board at this size.
+    obj_ui_label* l = room().create<obj_ui_label>(kRaceBoardX + 20, kRaceBoardY + 10);
+    l->set_size(kRaceBoardW - 40, kRaceBoardH - 20);
+    set_outlined_text(*l, 9, colour::white, colour::black, 1);
     l->uiDrawShadows = 3;
     l->fade_spd = 0;
     l->uiTextValue = korean()
@@ -99,20 +99,23 @@ void RACE_ROOM_CONTROL::create() {
 void RACE_ROOM_CONTROL::set_up(Room& r) {
     global.race_start = 0;
     const bool ko = korean();
-    ui_label* s = r.create<ui_label>(880, 14);
+    // Its line stands centred on the box's top margin, so the box sits low enough for the
+    // text's top to clear the screen's edge.
+    ui_label* s = r.create<ui_label>(880, 32);
     s->set_size(380, 44);
     set_outlined_text(*s, 6, make_colour_rgb(255, 220, 80), colour::black, 2);
     s->uiTextValue = race_streak_text(global.winning_counter, ko);
     streak_label = s;
     // The statistics are those at the visit's start.
     for (int n = 1; n <= kRaceLanes; ++n) {
-        ui_label* l = r.create<ui_label>(kStatsX, kRaceLaneTop[static_cast<std::size_t>(n - 1)] - 98);
-        l->set_size(600, 30);
+        ui_label* l = r.create<ui_label>(kRaceStatsX, kRaceLaneTop[static_cast<std::size_t>(n - 1)] - 98);
+        l->set_size(kRaceStatsW, kRaceStatsH);
         set_outlined_text(*l, 4, colour::white, colour::black, 0);
         l->uiTextValue = race_lane_statistics(n, ko);
         lane_labels[static_cast<std::size_t>(n - 1)] = l;
     }
-    ui_label* c = r.create<ui_label>(kCentreX - 150, kCentreY - 100);
+    // Below the centre, clear of the lane message that shows while the player bets.
+    ui_label* c = r.create<ui_label>(kCentreX - 150, kCentreY + 25);
     c->set_size(300, 200);
     set_outlined_text(*c, 15, make_colour_rgb(255, 230, 90), colour::black, 1);
     c->uiDrawShadows = 3;
@@ -202,7 +205,7 @@ void RACE_ROOM_CONTROL::start_race() {
         c->destroy();
     }
     play_game_sound("sound_race_start");
-    global.race_counter += 1;
+    raise_field(global.race_counter, 1);
     global.gold -= kRaceBet;
     r.set<ui_gold>(&ui_gold::uiSetScore, global.gold);
     r.set<ui_egg>(&ui_egg::uiSetScore, global.egg);
@@ -238,11 +241,11 @@ void RACE_ROOM_CONTROL::finish(int lane, obj_race_parent& racer, obj_race_finish
     for (const auto& p : r.all())
         if (p->active()) p->hspeed = 0;
     post.strike();
-    lane_wins(lane) += 1;
+    raise_field(lane_wins(lane), 1);
     play_game_sound("sound_box_crack");
     for (BackgroundLayer& b : r.backgrounds) b.hspeed = 0;
     if (lane == user_choice) {
-        global.winning_counter += 1;
+        raise_field(global.winning_counter, 1);
         create_burst_if_effects<obj_particle_critical>(r, racer.centre_x(), racer.centre_y());
         set_title("VICTORY");
         const RaceReward reward = race_streak_reward(global.winning_counter);
@@ -272,6 +275,7 @@ public:
         set_sprite("spr_race_board");
         depth = 10;
     }
+    void draw(Canvas& c) override { draw_board(c); }
 };
 
 BackgroundLayer layer(const char* sprite, double y, bool tiled = true, double x = 0) {
@@ -302,7 +306,7 @@ RoomDef race_room() {
     d.place<global_farm_object>(0, 0);
     place_resource_bar(d);
     d.place<RACE_ROOM_CONTROL>(0, 0);
-    d.place<obj_race_board>(kCentreX - 470, kCentreY - 160);
+    d.place<obj_race_board>(kRaceBoardX, kRaceBoardY);
     for (int n = 0; n < kRaceLanes; ++n) {
         const double top = kRaceLaneTop[static_cast<std::size_t>(n)];
         d.place<ui_button>(kLaneButtonX, top - kLaneButtonH - 6, [n](ui_button& b) {

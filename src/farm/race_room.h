@@ -28,6 +28,10 @@ inline constexpr std::array<double, kRaceLanes> kRaceLaneTop{300, 400, 500, 600}
 inline constexpr double kRacerStartX = 130;
 // Where the posts wait, out of sight, until they are shown.
 inline constexpr double kRacePostX = 1400;
+// The board behind the reward text, right of the lane statistics so both read whole.
+inline constexpr double kRaceBoardX = 500, kRaceBoardY = 200, kRaceBoardW = 760, kRaceBoardH = 320;
+// Each lane's statistics label: its box, left of the board, above its lane.
+inline constexpr double kRaceStatsX = 150, kRaceStatsW = kRaceBoardX - 10 - kRaceStatsX, kRaceStatsH = 30;
 
 // The rewards of a win of the chosen lane at the streak it raised.
 struct RaceReward {

@@ -1,5 +1,7 @@
 #include "hero/skill_buttons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/global.h"
@@ -79,10 +81,28 @@ void obj_skiil_text_01::step() {
 void obj_skiil_text_01::draw(Canvas& c) {
     // Fully opaque for the whole of its life.
     c.set_alpha(1);
-    draw_text_outline_shadow(c, point, x, y, kNoticeText, kNoticeOutline, kNoticeShadow, uiFont);
+    // Over the hero at a wall it is drawn moved in, whole inside the room; the outline
+    // stands one pixel out, the shadow two to the right.
+    c.set_font(uiFont);
+    const double w = c.string_width(point);
+    const double dx = shift_inside(x - w / 2 - 1, x + w / 2 + 2, room().width);
+    draw_text_outline_shadow(c, point, x + dx, y, kNoticeText, kNoticeOutline, kNoticeShadow, uiFont);
 }
 
 // ---------------------------------------------------------------- the button
+
+double skill_button::caption_y(const Room& r, double button_y) {
+    double line = font_info(kCaptionFont).size * 1.25;  // no canvas to measure with
+    if (Canvas* c = Canvas::measurer()) {
+        const int saved = c->font();
+        c->set_font(kCaptionFont);
+        line = c->line_height();
+        c->set_font(saved);
+    }
+    // The outline stands one pixel out on every side, the shadow two below.
+    constexpr double kBelow = 2, kMargin = 1;
+    return std::min(button_y + kCaptionDy, r.height - std::ceil(line / 2) - kBelow - kMargin);
+}
 
 const Sprite* skill_button::locked_icon() const { return sprite_find(kIconDisableNames[skill_]); }
 const Sprite* skill_button::ready_icon() const { return sprite_find(kIconNames[skill_]); }
@@ -92,7 +112,7 @@ void skill_button::create() {
     x = global.control == 0 ? row().classic_x : row().modern_x;
     y = kY;
     image_speed = 0;
-    auto* cap = room().create<obj_skill_cooltime_info>(x, y + kCaptionDy);
+    auto* cap = room().create<obj_skill_cooltime_info>(x, caption_y(room(), y));
     cap->font = kCaptionFont;
     caption_ = cap;
     delay = 1;

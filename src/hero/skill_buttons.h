@@ -63,12 +63,17 @@ public:
     static constexpr int kDelayAlarm = 0;
     static constexpr int kDelayFrames = 50;
     static constexpr double kY = 688;
-    static constexpr double kCaptionDy = 18;  // the caption's centre, below the icon's
+    // The caption's centre stands this far below the icon's, unless its line would then
+    // be cut by the room's bottom edge (see caption_y).
+    static constexpr double kCaptionDy = 50;
     static constexpr int kWindupRate = 45;
 
     double delay = 1;  // 1 while the button takes a touch
 
     int skill() const { return skill_; }
+    // Where the caption of a button at `button_y` is centred in room `r`: kCaptionDy below
+    // it, raised as far as its line, outline and shadow need to show whole in the room.
+    static double caption_y(const Room& r, double button_y);
     const SkillButtonRow& row() const { return kSkillButtons[static_cast<std::size_t>(skill_)]; }
     obj_skill_cooltime_info* caption() const { return caption_.get(); }
     // The three icons of the skill.

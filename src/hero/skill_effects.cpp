@@ -98,15 +98,11 @@ void after_image_of(Instance& from) {
 }  // namespace
 
 SkillHit roll_skill_hit(int k, double player_damage) {
-    SkillHit h;
-    if (k < 0 || k >= kSkillCount) return h;
+    if (k < 0 || k >= kSkillCount) return {};
     const SkillInfo& s = kSkills[static_cast<std::size_t>(k)];
-    h.A_damage = k == kSkillLightning ? player_damage / 4
-                                      : player_damage * rng().random_range(s.factor_min, s.factor_max);
-    const double level = global.skill_total[k];
-    h.B_damage = gml_round(h.A_damage * level / s.divisor);
-    h.bullet_damage = h.A_damage + h.B_damage;
-    return h;
+    const double a = k == kSkillLightning ? player_damage / 4
+                                          : player_damage * rng().random_range(s.factor_min, s.factor_max);
+    return skill_hit_damage(k, a, global.skill_total[k]);
 }
 
 void tint_back_layer(Room& r, Colour c) {

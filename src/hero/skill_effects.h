@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/neighbours.h"
+#include "economy/skill_table.h"
 #include "engine/instance.h"
 
 namespace zembo {
@@ -34,14 +35,8 @@ public:
     virtual void touch_monster(obj_enemy_parent& /*m*/) {}
 };
 
-// What a skill object hits for: A = the hero's player_damage times a drawn factor (or a
-// quarter of it for Mjolnir), B = round(A x level / divisor), per hit A + B.
-struct SkillHit {
-    double A_damage = 0;
-    double B_damage = 0;
-    double bullet_damage = 0;
-};
-// Draws the factor of skill k (skill order) for a hero of `player_damage` at the skill's total level.
+// Draws the factor of skill k (skill order) for a hero of `player_damage`: the hit
+// (economy/skill_table.h: skill_hit_damage) at the skill's total level.
 SkillHit roll_skill_hit(int k, double player_damage);
 
 // Tints the room's first background layer (the wind-up's dark grey), or lifts the tint.

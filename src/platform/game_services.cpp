@@ -67,10 +67,22 @@ void FileGameServices::post_achievement(const std::string& id) {
     save();
 }
 
-void FileGameServices::post_score(const std::string& board_id, double value) {
-    if (!std::isfinite(value)) return;
+// The file is rewritten (and flushed to disk) only when its text would change.
+bool FileGameServices::record_score(const std::string& board_id, double value) {
+    if (!std::isfinite(value)) return false;
+    if (const double* old = record_.score(board_id); old && *old == value) return false;
     record_.set_score(board_id, value);
-    save();
+    return true;
+}
+
+void FileGameServices::post_score(const std::string& board_id, double value) {
+    if (record_score(board_id, value)) save();
+}
+
+void FileGameServices::post_scores(std::span<const std::pair<std::string, double>> scores) {
+    bool changed = false;
+    for (const auto& [id, value] : scores) changed = record_score(id, value) || changed;
+    if (changed) save();
 }
 
 void FileGameServices::save() {

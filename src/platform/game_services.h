@@ -2,6 +2,7 @@
 // repeated.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,10 @@ public:
     // Posts an achievement as 100 percent complete.
     virtual void post_achievement(const std::string& id) = 0;
     virtual void post_score(const std::string& board_id, double value) = 0;
+    // Several scores at once; the file-backed service writes its file once for them all.
+    virtual void post_scores(std::span<const std::pair<std::string, double>> scores) {
+        for (const auto& [id, value] : scores) post_score(id, value);
+    }
     virtual void show_achievements() = 0;
     virtual void show_leaderboards() = 0;
 };
@@ -54,6 +59,7 @@ public:
     void sign_in() override {}
     void post_achievement(const std::string& id) override;
     void post_score(const std::string& board_id, double value) override;
+    void post_scores(std::span<const std::pair<std::string, double>> scores) override;
     void show_achievements() override { ++achievements_shown_; }
     void show_leaderboards() override { ++leaderboards_shown_; }
 
@@ -62,6 +68,7 @@ public:
     int leaderboards_shown() const { return leaderboards_shown_; }
 
 private:
+    bool record_score(const std::string& board_id, double value);  // true when it changed
     void save();
     std::string dir_;
     bool keep_ = false;  // the file was there but unreadable: never replaced

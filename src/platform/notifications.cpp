@@ -79,7 +79,7 @@ std::vector<Notification> notifications_from_json(std::string_view text) {
         if (key == item.end() || !key->is_string() || at == item.end() || !at->is_number()) continue;
         // Far outside any date: a damaged entry, not a time.
         const double when = at->get<double>();
-        if (std::fabs(when) > 1e15) continue;
+        if (std::fabs(when) > static_cast<double>(kLatestNotificationTime)) continue;
         Notification n;
         n.key = key->get<std::string>();
         n.at = std::int64_t(when);

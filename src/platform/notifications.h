@@ -22,6 +22,10 @@ struct Notification {
     std::int64_t at = 0;  // Unix seconds
 };
 
+// The latest fire time a notification may have (some 30 million years on): the stand-in's
+// file takes a later one for damage. A reminder that would come later comes then.
+inline constexpr std::int64_t kLatestNotificationTime = 1'000'000'000'000'000;
+
 class Notifications {
 public:
     virtual ~Notifications() = default;

@@ -107,7 +107,7 @@ void air_monster_step(air_monster& m, int kind) {
         if (rng().irandom(kAirCaptureDraw) <= kAirCaptureAtMost) {
             runtime().particles().effect_create_above(EffectKind::ring, m.x, m.y, 2, kCaptureRing);
             capture_bubble(r, air_capture_message(global.language));
-            global.*(kAirKinds[static_cast<std::size_t>(kind - 1)].farm_count) += 1;
+            raise_field(global.*(kAirKinds[static_cast<std::size_t>(kind - 1)].farm_count), 1);
             if (c) c->result_monster_get += 1;
             m.destroy();
         } else {

@@ -414,13 +414,11 @@ constexpr std::array<monster_art::KindArt, 7> kArt{{
 // back about the feet, flashing red on alternate frames, big stars circling the head.
 // clang-format off
 constexpr monster_art::Family kBoss{
-    //      bob           squash          flap
-    {{{0, 2, 4, 2}}, {{4, 2, 0, 2}},   {{0, 0, 0, 0}}},
-    {{{0, 0, 0, 0}}, {{-6, 8, -3, 4}}, {{0, 0, 0, 0}}},
-    // shadow: alpha, left, right, depth
-    {0.3, 0.08, 0.92, 10},
-    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
-    {1, -6, -3, make_colour_rgb(255, 160, 160), {4, 30, 0.4, 0.28, 14, 6, 1.5}},
+    .idle = {.bob = {0, 2, 4, 2}, .squash = {4, 2, 0, 2}, .flap = {0, 0, 0, 0}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {-6, 8, -3, 4}, .flap = {0, 0, 0, 0}},
+    .shadow = {.alpha = 0.3, .left = 0.08, .right = 0.92, .depth = 10},
+    .knock = {.pivot = 1, .odd_tilt = -6, .even_tilt = -3, .flash = make_colour_rgb(255, 160, 160),
+              .stars = {.count = 4, .spin = 30, .centre = 0.4, .spread = 0.28, .y = 14, .swing = 6, .size = 1.5}},
 };
 // clang-format on
 

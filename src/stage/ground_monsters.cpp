@@ -101,7 +101,7 @@ void monster_step(ground_monster& m, int kind, const std::string& message) {
             if (global.screen_effect_bolean == 1)
                 runtime().particles().effect_create_above(EffectKind::ring, m.x, m.y, 2, kCaptureRing);
             capture_bubble(r, message);
-            global.*(kGroundKinds[static_cast<std::size_t>(kind - 1)].farm_count) += 1;
+            raise_field(global.*(kGroundKinds[static_cast<std::size_t>(kind - 1)].farm_count), 1);
             if (c) c->result_monster_get += 1;
             m.destroy();
         } else {

@@ -209,7 +209,7 @@ void main_ui_control::step() {
         if (!result_shown_) {
             set_back_blend(r, kPlainBlend);
             show_result(true);
-            global.stage_number += 1;
+            raise_field(global.stage_number, 1);
         }
         update_result_counters();
         remove_combo_label(r);
@@ -313,11 +313,11 @@ void main_ui_control::update_result_counters() {
 }
 
 void main_ui_control::commit_results() {
-    global.gold += result_money;
-    global.pickup_gold += result_money;
-    global.egg += result_egg;
-    global.monster_kill += result_monster_kill;
-    global.monster_get += result_monster_get;
+    raise_field(global.gold, result_money);
+    raise_field(global.pickup_gold, result_money);
+    raise_field(global.egg, result_egg);
+    raise_field(global.monster_kill, result_monster_kill);
+    raise_field(global.monster_get, result_monster_get);
 }
 
 }  // namespace zembo

@@ -43,4 +43,8 @@ void draw_text_outline_shadow(Canvas& c, std::string_view text, double x, double
 void draw_text_outline(Canvas& c, double x, double y, std::string_view text, Colour text_colour,
                        Colour outline_colour);
 
+// How far to move a text that spans [left, right] across so it lies inside [0, width]:
+// 0 when it already does; a text wider than that is centred.
+double shift_inside(double left, double right, double width);
+
 }  // namespace zembo

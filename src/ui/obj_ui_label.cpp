@@ -1,8 +1,12 @@
 #include "ui/obj_ui_label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gml.h"
 #include "engine/room.h"
 #include "engine/runtime.h"
+#include "ui/draw_text.h"
 
 namespace zembo {
 
@@ -19,6 +23,27 @@ void obj_ui_label::step() {
     } else {
         destroy();
     }
+}
+
+void obj_ui_label::draw_control(Canvas& c) {
+    if (keep_in_view == 0 || uiVisible == 0) {
+        ui_label::draw_control(c);
+        return;
+    }
+    // The widest line (as laid out, with the blank its layout may end it with) at the
+    // largest scale its pulse reaches, so the text does not jitter as it pulses at a wall.
+    const int saved = c.font();
+    c.set_font(uiFont);
+    int widest = c.string_width(uiTextValue);
+    for (const std::string& line : items) widest = std::max(widest, c.string_width(line));
+    const double w = widest * (uiXscale + std::max(std::abs(uiPulse), std::abs(uiAniPulse)));
+    c.set_font(saved);
+    const double passes = std::max(uiDrawOutlines, uiDrawShadows);
+    const double left = uiAlign == 0 ? x + 5 : x - w / 2;
+    const double was = x;
+    x += shift_inside(left - passes, left + w + passes, room().width);
+    ui_label::draw_control(c);
+    x = was;
 }
 
 void obj_ui_label::set_text_alpha(Canvas& c) {
@@ -47,9 +72,11 @@ LabelStyle combat(int font, Colour c, Colour outline, int shadows, double pulse)
     return s;
 }
 
-// The texts over the hero's head rise 3 pixels a frame.
+// The texts over the hero's head rise 3 pixels a frame, and stay in the room when he
+// stands at a wall.
 LabelStyle rising(LabelStyle s) {
     s.vspeed = -3;
+    s.keep_in_view = true;
     return s;
 }
 
@@ -96,7 +123,11 @@ LabelStyle lucky_double() {
     return s;
 }
 
-LabelStyle skill_name(Colour c) { return title(11, c, 3, 3, 8); }
+LabelStyle skill_name(Colour c) {
+    LabelStyle s = title(11, c, 3, 3, 8);
+    s.keep_in_view = true;  // shown over the hero
+    return s;
+}
 
 LabelStyle combo_milestone() { return title(2, colour::white, 1, 2, 20); }
 
@@ -150,6 +181,7 @@ void apply_label_style(obj_ui_label& l, const LabelStyle& s) {
     l.gravity_direction = 270;
     l.uiAlign = s.align;
     l.uiAlignV = s.valign;
+    l.keep_in_view = s.keep_in_view ? 1 : 0;
     l.uiBackColor = 0;
     l.uiDrawBackColor = 0;
 }

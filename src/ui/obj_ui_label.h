@@ -19,11 +19,15 @@ class obj_ui_label : public ui_label {
 public:
     double alp = 3;         // remaining life
     double fade_spd = 0.08;  // life lost per step; 0 = lives until its room ends
+    // 1: drawn moved across as far as its text needs to lie inside the room (a label over
+    // the hero, who may stand at a wall); its place itself is not changed.
+    int keep_in_view = 0;
 
     void create() override;
     void step() override;
 
 protected:
+    void draw_control(Canvas& c) override;
     bool spaces_end_words() const override { return false; }
     void set_text_alpha(Canvas& c) override;
 };
@@ -40,6 +44,7 @@ struct LabelStyle {
     double fade_spd = 0.08;
     double hspeed = 0, vspeed = 0, gravity = 0;  // gravity pulls down
     int align = 1, valign = 1;
+    bool keep_in_view = false;  // see obj_ui_label::keep_in_view
 };
 
 // The presets the game's callers use, by role.

@@ -273,7 +273,17 @@ void ui_defaults::draw(Canvas& c) {
     const HAlign ha = c.halign();
     const VAlign va = c.valign();
     base_pass(c);
-    if (alive()) draw_control(c);
+    if (alive()) {
+        // The control's texts belong to its box, and to the box of the control it follows
+        // (worked out only while the drawing keeps a text log).
+        const bool logged = c.text_log() != nullptr;
+        const ui_defaults* parent = logged ? uiAnchor.get() : nullptr;
+        const Box pb = parent != nullptr ? parent->text_box() : Box{};
+        const TextContainer outer(c, pb.left, pb.top, pb.right, pb.bottom, parent != nullptr ? parent->kind_name() : "");
+        const Box b = logged ? text_box() : Box{};
+        const TextContainer own(c, b.left, b.top, b.right, b.bottom, kind_name());
+        draw_control(c);
+    }
     draw_end(c);
     c.set_colour(colour);
     c.set_font(font);

@@ -248,6 +248,9 @@ public:
 protected:
     // The kind's drawing, after the base pass.
     virtual void draw_control(Canvas& /*c*/) {}
+    // The box the control's texts must stay in: the box the player sees (a button's face,
+    // a panel). Empty for none.
+    virtual Box text_box() const { return box(); }
     // The kind's own work at destruction; the runners are destroyed after it.
     virtual void control_destroyed() {}
     // The "any key" event: by default the shortcut character.

@@ -1,5 +1,6 @@
 #include "ui/ui_label.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,6 +46,15 @@ std::vector<std::string> ui_label_layout(Canvas& c, std::string_view s, double w
     return lines;
 }
 
+Box UiLabelCommon::text_box() const {
+    Box b = box();
+    if (uiDrawBackColor == 1 || b.empty()) return b;
+    constexpr double kFar = 1e6;
+    b.top = -kFar;
+    b.bottom = kFar;
+    return b;
+}
+
 void UiLabelCommon::create() {
     ui_defaults::create();
     uiDrawBackColor = 0;
@@ -85,6 +95,17 @@ void UiLabelCommon::user_event(int n, Instance* other) {
     }
 }
 
+void UiLabelCommon::fit_scale(Canvas& c, double w, double& xs, double& ys) const {
+    // The outline and shadow passes stand out of the text by their depth on each side.
+    const double passes = std::max(uiDrawOutlines, uiDrawShadows);
+    const double room = w - 2 * (kFitMargin + passes);
+    const double tw = c.string_width(items[0]) * xs;
+    if (tw <= room || tw <= 0 || room <= 0) return;
+    const double k = room / tw;
+    xs *= k;
+    ys *= k;
+}
+
 void UiLabelCommon::draw_control(Canvas& c) {
     if (collapsed() || uiVisible == 0) return;
     curZoomFactor = uiZoomFactor + uiAniPulse;
@@ -107,7 +128,7 @@ void UiLabelCommon::draw_control(Canvas& c) {
     }
     if (uiTextValue != lasttext) {
         lasttext = uiTextValue;
-        if (c.string_width(uiTextValue + "X") > w) {
+        if (uiFitWidth == 0 && c.string_width(uiTextValue + "X") > w) {
             layout(c);
         } else {
             items.assign(1, uiTextValue);
@@ -118,6 +139,7 @@ void UiLabelCommon::draw_control(Canvas& c) {
     if (multLines == 0) {
         if (items.empty()) items.emplace_back();
         items[0] = uiTextValue;
+        if (uiFitWidth == 1) fit_scale(c, w, xs, ys);
     }
     const double lh = c.string_height("XgpT") * ys;
     uiCurHeight = numitems * (lh + uiLineSpacing);
@@ -140,6 +162,7 @@ void UiLabelCommon::draw_control(Canvas& c) {
             c.text(ax + dx, y + margin + k * (lh + uiLineSpacing) + dy, line, xs, ys, curRot);
         }
     };
+    const TextBlock one(c);  // the lines and their passes are one text
     c.set_colour(uiBackColor2);
     for (int d = 1; d <= uiDrawOutlines; ++d) {
         const std::array<std::pair<int, int>, 8> offsets{

@@ -30,6 +30,9 @@ public:
     int uiCenterWrap = 1;
     int uiDrawOutlines = 0;
     int uiDrawShadows = 0;
+    // 1: a line wider than the box is drawn smaller, in the same face, instead of wrapping
+    // (a counter whose number must stay on its one line, in its slot).
+    int uiFitWidth = 0;
     std::vector<std::string> items{std::string()};
     int numitems = 1;
     int multLines = 0;
@@ -47,6 +50,12 @@ public:
 
 protected:
     void draw_control(Canvas& c) override;
+    // Scales (xs, ys) down so the one line fits a box `w` wide with its passes.
+    void fit_scale(Canvas& c, double w, double& xs, double& ys) const;
+    static constexpr double kFitMargin = 2;
+    // A bare label's lines stand on line positions that may lie above or below its box,
+    // so only its width holds the text; with its background drawn, the whole box does.
+    Box text_box() const override;
     // The layout's word rule; the floating label keeps spaces inside its words.
     virtual bool spaces_end_words() const { return true; }
     // Runs before the text passes; the label draws at the base pass's opacity.

@@ -8,6 +8,7 @@
 // strip): 0 shows the first line at the start, `bottomline` (negative) the last at the end.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -109,6 +110,16 @@ protected:
         const double ms = static_cast<double>(now_micros() - mouse_time) / 1000.0;
         if (ms < kQuickThrowMs) flicked = std::fabs(50 - ms + gain * std::fabs(travelled));
         if (travelled < 0) flicked = -flicked;
+    }
+
+    // The mouse wheel over the list: each notch moves it `step` pixels along its axis, as
+    // a drag that far would, toward the start for a notch away from the player; it stops
+    // at either end rather than springing back. A list held by a touch keeps to the touch.
+    void wheel_scroll(double notches, double step) {
+        if (!handled() || !scrollable() || mouse_move == 1) return;
+        flicked = 0;
+        rubberbanding = 0;
+        drawy = std::clamp(drawy + notches * step, std::min(bottomline, 0.0), 0.0);
     }
 
     // Cuts uiMemo into lines `width` wide in uiFont, once a canvas can measure.

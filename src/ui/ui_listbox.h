@@ -67,6 +67,7 @@ public:
     void pointer_held(int touch) override;
     void pointer_left(int touch) override;
     void pointer_released(int touch) override;
+    void pointer_wheel(double notches) override { wheel_scroll(notches, lineheight); }  // a line a notch
     void global_released(int touch) override;
     void step() override;
 

@@ -193,11 +193,14 @@ void ui_listbox_horz::draw_control(Canvas& c) {
                 // they are, drawing nothing.
                 if (before) c.set_alpha(0);
                 const double left = before ? 0 : pos - left_edge + cw;
+                const TextContainer cell(c, left, 0, left + cw, bh, "the list's cell");
                 width = uiCustomDrawScript(c, *this, i, left, 0, bh, cw, items[ui], i == itemindex ? 1 : 0, picture);
                 c.set_alpha(cell_alpha);
             }
         } else if (!before && !after) {
             if (uiAutoSelect == 1 && itemindex == -1 && pos > left_edge) itemindex = i;
+            const TextContainer cell(c, pos - left_edge + cw, 0, pos - left_edge + cw + uiItemWidth, bh,
+                                     "the list's cell");
             width = draw_builtin_cell(c, i, pos - left_edge + cw, bh, i == itemindex);
         }
         itemspos[ui] = pos + width;

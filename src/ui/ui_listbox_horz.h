@@ -92,6 +92,7 @@ public:
     void pointer_held(int touch) override;
     void pointer_left(int touch) override;
     void pointer_released(int touch) override;
+    void pointer_wheel(double notches) override { wheel_scroll(notches, uiItemWidth); }  // a cell a notch
     void step() override;
 
     int cell_count() const { return static_cast<int>(items.size()); }

@@ -102,7 +102,7 @@ void WAVE_ROOM_CONTROL::room_start() {
     room().create<obj_fadeout>(0, 0);
     global.wave_rangking = 0;
     // Stored before any fight: leaving at once or closing the game keeps the lock-out.
-    global.wave_time = global.wave_waiting_time;
+    set_field(global.wave_time, global.wave_waiting_time);
     scr_save();
     // The per-room hook filled the counters before the lock-out started again.
     write_resource_counters();
@@ -190,7 +190,8 @@ void WAVE_ROOM_CONTROL::show_result() {
         if (!r.backgrounds.empty()) r.backgrounds[0].blend = colour::white;
         r.activate_all();
         result_bonus = result_monster_kill * kKillBonus;
-        global.gold += result_bonus;
+        raise_field(global.gold, result_bonus);
+        write_resource_counters();  // the top bar shows the wallet with the bonus
     }
     const std::array<double, 4> targets{result_money, result_egg, result_monster_kill, result_bonus};
     r.each<wave_result_counter>([&](wave_result_counter& c) {

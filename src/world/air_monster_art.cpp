@@ -240,13 +240,11 @@ constexpr std::array<monster_art::KindArt, 7> kArt{{
 // shadow this high up.
 // clang-format off
 constexpr monster_art::Family kAir{
-    //      bob           squash          flap
-    {{{0, 1, 3, 1}}, {{0, 0, 0, 0}}, {{-12, -4, 8, -4}}},
-    {{{0, 0, 0, 0}}, {{0, 0, 0, 0}}, {{-8, 10, -8, 10}}},
-    // shadow: alpha, left, right, depth
-    {0, 0, 0, 0},
-    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
-    {0.5, -14, 8, make_colour_rgb(255, 170, 170), {3, 40, 0.5, 0.25, 6, 4, 1}},
+    .idle = {.bob = {0, 1, 3, 1}, .squash = {0, 0, 0, 0}, .flap = {-12, -4, 8, -4}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {0, 0, 0, 0}, .flap = {-8, 10, -8, 10}},
+    .shadow = {.alpha = 0, .left = 0, .right = 0, .depth = 0},
+    .knock = {.pivot = 0.5, .odd_tilt = -14, .even_tilt = 8, .flash = make_colour_rgb(255, 170, 170),
+              .stars = {.count = 3, .spin = 40, .centre = 0.5, .spread = 0.25, .y = 6, .swing = 4, .size = 1}},
 };
 // clang-format on
 

@@ -267,13 +267,11 @@ constexpr std::array<monster_art::KindArt, 7> kArt{{
 // away about the feet, flashing red on alternate frames.
 // clang-format off
 constexpr monster_art::Family kGround{
-    //      bob           squash          flap
-    {{{0, 2, 4, 2}}, {{3, 1, 0, 1}},   {{0, 0, 0, 0}}},
-    {{{0, 0, 0, 0}}, {{-4, 6, -2, 3}}, {{0, 0, 0, 0}}},
-    // shadow: alpha, left, right, depth
-    {0.25, 0.12, 0.88, 6},
-    // pivot, odd and even tilt, flash; stars: count, spin, centre, spread, y, swing, size
-    {1, -8, -4, make_colour_rgb(255, 175, 175), {3, 40, 0.5, 0.3, 6, 4, 1}},
+    .idle = {.bob = {0, 2, 4, 2}, .squash = {3, 1, 0, 1}, .flap = {0, 0, 0, 0}},
+    .hit = {.bob = {0, 0, 0, 0}, .squash = {-4, 6, -2, 3}, .flap = {0, 0, 0, 0}},
+    .shadow = {.alpha = 0.25, .left = 0.12, .right = 0.88, .depth = 6},
+    .knock = {.pivot = 1, .odd_tilt = -8, .even_tilt = -4, .flash = make_colour_rgb(255, 175, 175),
+              .stars = {.count = 3, .spin = 40, .centre = 0.5, .spread = 0.3, .y = 6, .swing = 4, .size = 1}},
 };
 // clang-format on
 

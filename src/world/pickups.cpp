@@ -289,7 +289,7 @@ void credit_stage_gold(Room& r, double point) {
         pending += point;
         count_gold_to(r, global.gold + pending);
     } else {
-        global.gold += point;
+        raise_field(global.gold, point);
         count_gold_to(r, global.gold);
     }
 }
@@ -315,14 +315,14 @@ void obj_egg::collect(Instance&) {
         pending += 1;
         count_egg_to(r, global.egg + pending);
     } else {
-        global.egg += 1;
+        raise_field(global.egg, 1);
         count_egg_to(r, global.egg);
     }
     finish_collect(false, "sound_egg");
 }
 
 void obj_catnip::collect(Instance&) {
-    global.catnip += point;
+    raise_field(global.catnip, point);
     scr_resource_loading();
     finish_collect(true, "sound_gold");
 }
@@ -331,7 +331,7 @@ double obj_wave_gold::initial_point() const { return coin_worth(global.stage_num
 
 void obj_wave_gold::collect(Instance&) {
     Room& r = room();
-    global.gold += point;
+    raise_field(global.gold, point);
     const WaveRunLink& w = wave_run_link();
     if (Instance* c = wave_control(r); c && w.result_money) {
         double& money = w.result_money(*c);
@@ -344,7 +344,7 @@ void obj_wave_gold::collect(Instance&) {
 
 void obj_wave_egg::collect(Instance&) {
     Room& r = room();
-    global.egg += 1;
+    raise_field(global.egg, 1);
     const WaveRunLink& w = wave_run_link();
     if (Instance* c = wave_control(r); c && w.result_egg) w.result_egg(*c) += 1;
     count_egg_to(r, global.egg);
@@ -370,7 +370,7 @@ void obj_mana_potion::collect(Instance& p) {
                             &global.skill_punch_cooltime,    &global.skill_sword_cooltime,
                             &global.skill_blast_cooltime,    &global.skill_lightning_cooltime,
                             &global.skill_throw_cooltime};
-    for (std::size_t k = 0; k < kManaPotionSeconds.size(); ++k) *cooldowns[k] -= kManaPotionSeconds[k];
+    for (std::size_t k = 0; k < kManaPotionSeconds.size(); ++k) raise_field(*cooldowns[k], -kManaPotionSeconds[k]);
     show_label(p.x, p.y - 80, kManaPotionText, label_style::mana_potion());
     finish_collect(false, nullptr);
 }
@@ -398,7 +398,7 @@ void obj_review_egg::pointer_pressed(int) {
     if (!alive()) return;
     Room& r = room();
     destroy();
-    global.egg += point;
+    raise_field(global.egg, point);
     create_gold_get_text(r, x, y, point);
     count_egg_to(r, global.egg);
     count_gold_to(r, global.gold);

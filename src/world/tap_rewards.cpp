@@ -65,7 +65,7 @@ void tap_reward::show_collect(Room& r) {
     play_game_sound(collect_sound());
 }
 
-void obj_race_gold::credit() { global.gold += point; }
-void obj_race_egg::credit() { global.egg += point; }
+void obj_race_gold::credit() { raise_field(global.gold, point); }
+void obj_race_egg::credit() { raise_field(global.egg, point); }
 
 }  // namespace zembo

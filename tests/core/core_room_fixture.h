@@ -86,6 +86,9 @@ protected:
         return v;
     }
 
+    // The canvas every frame is drawn on.
+    NullCanvas& canvas() { return canvas_; }
+
     FakeServices fake;
     NullAudioSink audio;
 

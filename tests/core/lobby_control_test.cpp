@@ -28,6 +28,7 @@
 #include "ui/ui_checkbox.h"
 #include "ui/ui_counting.h"
 #include "ui/ui_image.h"
+#include "ui/recording_canvas.h"
 #include "ui/ui_label.h"
 
 namespace zembo {
@@ -381,6 +382,29 @@ TEST_F(LobbyTest, TheKoreanNoticeUsesItsOwnFont) {
     EXPECT_EQ(notice->uiFont, 2);
     EXPECT_EQ(notice->uiTextValue, time_notice_text());
     EXPECT_NE(notice->uiTextValue.find("(네트워크 상태가 아닐 경우 지급 안됨)"), std::string::npos);
+}
+
+// The notice's lines (three in Korean), outline and shadow included, keep clear of the
+// bottom row of buttons and of every other control, and stay in the view.
+TEST_F(LobbyTest, TheTimeNoticeKeepsClearOfTheButtons) {
+    for (const char* lang : {"en", "ko"}) {
+        SCOPED_TRACE(lang);
+        global.language = lang;
+        enter_lobby();
+        frames(30);  // its fade-in done
+        const obj_ui_label* notice = lobby().time_notice.get();
+        ASSERT_NE(notice, nullptr);
+        RecordingCanvas rec;
+        rt().draw(rec);
+        const Box text = rec.box_of(notice->uiTextValue);
+        ASSERT_FALSE(text.empty());
+        EXPECT_GE(text.left, 0);
+        EXPECT_LE(text.right, room().width);
+        room().each<ui_button>([&](ui_button& b) {
+            const Box clear{b.bbox().left, b.bbox().top - 16, b.bbox().right, b.bbox().bottom};
+            EXPECT_FALSE(text.overlaps(clear)) << b.uiControlName;
+        });
+    }
 }
 
 // ---------------------------------------------------------------- quitting

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,30 @@ TEST_F(QuitFlowTest, TheQuitStoresTheServerTimeNow) {
     quit(true);
     EXPECT_EQ(saved("global.game_end_time"), 1700000000 + 45 * 60);
     EXPECT_EQ(saved("global.egg_reward_time"), 1700000000 + 45 * 60);
+}
+
+TEST_F(QuitFlowTest, AFarmTooLargeForAnyDateIsStillRemindedOfItsGoldStore) {
+    // 1e15 monsters in a store of 200 ticks: 2e17 minutes, more seconds than 64 bits hold.
+    struct Case {
+        const char* farm;
+        double reminder_at;  // from now, in seconds; -1 for the latest time a reminder may have
+    } cases[] = {
+        {"global.farm_monster07=1000000000000000\nglobal.farm_gold_capa=100\n", -1},
+        {"global.farm_monster07=1e300\n", -1},
+        {"global.farm_monster07=11\n", (12.0 * 100 - 0) * 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.farm);
+        for (const Notification& n : fake.notifications.pending()) fake.notifications.cancel(n.id);
+        fake.ini.set_file(kSaveFileName, std::string("[") + kSaveSection + "]\n" + c.farm);
+        launch();
+        quit(true);
+        const std::int64_t now = fake.device.unix_seconds();
+        std::int64_t at = 0;
+        for (const Notification& n : fake.notifications.pending())
+            if (n.key == "farm_reward") at = n.at;
+        EXPECT_EQ(at, c.reminder_at < 0 ? kLatestNotificationTime : now + static_cast<std::int64_t>(c.reminder_at));
+    }
 }
 
 TEST_F(QuitFlowTest, RemindersSpeakThePlayersLanguage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -109,21 +110,24 @@ TEST_F(SaveTest, WritesEverySavedKeyInOrderIntoOneSection) {
     EXPECT_EQ(ini.values.count({"game_statement", "global.realTime"}), 0u);
 }
 
-// A value for saved field i that no load-time correction changes.
-double distinct_value(std::size_t i, std::string_view key) {
-    if (key.starts_with("global.pet_image[")) return static_cast<double>(i % 29);
-    if (key == "global.ticket" || key == "global.catnip" || key.ends_with("_level"))
-        return 1000.0 + static_cast<double>(i);
-    // Fractions that have no short decimal form, and negatives, must survive too.
-    const double v = static_cast<double>(i) + 1.0 / (static_cast<double>(i) + 3.0);
-    return i % 5 == 0 ? -v : v;
+// A value for saved field i inside its range, so that no load-time correction changes it:
+// the range's top, large and small magnitudes, fractions without a short decimal form and
+// negatives, wherever the field takes them.
+double distinct_value(std::size_t i, const GlobalField& f) {
+    const FieldRange& r = f.range;
+    const double n = static_cast<double>(i);
+    if (r.whole) {
+        if (r.hi - r.lo < 1e6) return r.lo + std::fmod(n, r.hi - r.lo + 1);
+        return i % 3 == 0 ? r.hi - n : r.lo + 1000 + n;
+    }
+    const double x = (n + 1.0 / (n + 3.0)) * (i % 3 == 0 ? 1e-7 : i % 3 == 1 ? 1 : 1e5);
+    return std::clamp(i % 5 == 0 ? -x : x, r.lo, r.hi);
 }
 
 TEST_F(SaveTest, EverySavedFieldSurvivesASaveAndTheNextLaunch) {
     const auto fields = global_saved_fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i].number(global) = distinct_value(i, fields[i].key);
-    global.egg = 12;  // eggs load as 0 or more
+        fields[i].number(global) = distinct_value(i, fields[i]);
     const Global written = global;
 
     MemoryIni ini;
@@ -230,7 +234,8 @@ TEST_F(SaveTest, HalfCountsRoundToEven) {
     struct Case {
         double in, want;
     };
-    const Case cases[] = {{2.5, 2}, {3.5, 4}, {0.5, 0}, {-0.5, -0.0}, {7, 7}, {1e16 + 2, 1e16 + 2}};
+    const Case cases[] = {{2.5, 2},   {3.5, 4},      {0.5, 0},           {-0.5, 0},
+                          {7, 7},     {1e15 + 0.5, 1e15}, {1e16 + 2, kExactWholeTop}};
     for (const Case& c : cases) {
         global_set_defaults("en");
         MemoryIni ini;
@@ -251,22 +256,14 @@ TEST_F(SaveTest, LoadedLevelsReachTheTotals) {
     load_save(ini);
     EXPECT_EQ(global.item_total[2], 7);
     EXPECT_EQ(global.skill_total[3], 7);
-    EXPECT_EQ(global.pet_item[9], 8);
+    EXPECT_EQ(global.pet_item[9], 0);  // a slot that no artifact has
 }
 
 // Through the ini text itself: every value must read back to the same number.
 TEST_F(SaveTest, RoundTripThroughTheIniText) {
     const auto fields = global_saved_fields();
-    // Very small and very large magnitudes as well.
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i].number(global) = distinct_value(i, fields[i].key) * (i % 3 == 0 ? 1e-7 : 1e5);
-    global.egg = 1e18;
-    global.stickman_attack_level = 3;
-    global.stickman_health_level = 1;
-    global.stickman_lucky_level = 1e9;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i].number(global) = distinct_value(i, fields[i]);
     for (double& p : global.pet_image) p = 27;
-    global.ticket = 3;
-    global.catnip = 9;
     Global want = global;
 
     FakeIni ini;

@@ -84,6 +84,22 @@ TEST_F(HeadlessRun, SameSeedSameRun) {
     EXPECT_EQ(a.out, b.out);
 }
 
+TEST_F(HeadlessRun, WithoutASeedTheRunIsSeedOne) {
+    // A race: its winner is drawn, so the dump after it shows the seed.
+    auto race = [&](const std::string& seed) {
+        reset();
+        write("kwado_zembo.ini", "[game_statement]\nglobal.gold=20000\n");
+        return run(flags() + " --network off " + seed + " --script " + e2e::script_path("race_bet.txt") +
+                   " --frames 0 --dump global");
+    };
+    const Result none = race(""), one = race("--seed 1"), four = race("--seed 4"), five = race("--seed 5");
+    EXPECT_EQ(none.code, 0) << none.out;
+    EXPECT_EQ(none.out, one.out);
+    // Seeds 4 and 5 draw different winners, so one of them differs from seed 1.
+    EXPECT_NE(four.out, five.out);
+    EXPECT_TRUE(four.out != one.out || five.out != one.out);
+}
+
 TEST_F(HeadlessRun, BadFlagsAndScriptLinesExitWithTwo) {
     Result r = run(flags() + " --frames lots");
     EXPECT_EQ(r.code, 2);

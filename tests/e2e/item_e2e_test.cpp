@@ -36,4 +36,16 @@ TEST_F(ItemE2E, BuyAndEnhanceReachTheSaveFile) {
     EXPECT_EQ(saved(save, "global.item_rangking"), 2);
 }
 
+TEST_F(ItemE2E, TheWheelScrollsTheListBeforeATap) {
+    write("kwado_zembo.ini", "[game_statement]\nglobal.gold=20000\n");
+    const e2e::RunResult r = e2e::run("--headless --data-dir " + dir.string() +
+                                      " --lang en --network off --script " + e2e::script_path("item_wheel_buy.txt"));
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out, "GAME_LOBBY\n");
+    const IniData save = parse_ini(e2e::slurp(dir / "kwado_zembo.ini"));
+    EXPECT_EQ(saved(save, "global.item00"), 0);
+    EXPECT_EQ(saved(save, "global.item02"), 1);
+    EXPECT_EQ(saved(save, "global.gold"), 20000 - 9500);
+}
+
 }  // namespace

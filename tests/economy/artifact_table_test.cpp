@@ -131,6 +131,28 @@ TEST(ArtifactTable, ShownSuccessFigureAndItsRealChanceDiffer) {
     EXPECT_EQ(artifact_attempt_cost(7, 9), 10 * 14500);
 }
 
+TEST(ArtifactTable, ShownCostIsThePriceUntilOwnedThenTheStepEachTimesTheTotalAndOne) {
+    const Global keep = global;
+    global_set_defaults("en");
+    struct Case {
+        int i;
+        double own, pet, cost;
+    } cases[] = {
+        {0, 0, 0, 7500},      {0, 0, 3, 4 * 7500},  // a pet bonus raises the shown price, not the charge
+        {0, 1, 0, 2 * 5500},  {0, 4, 2, 7 * 5500},  {4, 0, 0, 18700},
+        {5, 1, 0, 2 * 10200}, {7, 3, 1, 5 * 14500},
+    };
+    for (const Case& c : cases) {
+        artifact_own_level(c.i) = c.own;
+        global.pet_item[c.i] = c.pet;
+        TOTAL_ITEM();
+        EXPECT_EQ(artifact_shown_cost(c.i), c.cost) << c.i << " own " << c.own << " pet " << c.pet;
+        artifact_own_level(c.i) = 0;
+        global.pet_item[c.i] = 0;
+    }
+    global = keep;
+}
+
 TEST(ArtifactTable, EffectTextsPairTheirEntriesAndKoreanDescribesUnownedDrops) {
     for (int i = 0; i < 8; ++i)
         for (bool ko : {true, false}) {

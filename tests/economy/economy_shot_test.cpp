@@ -67,5 +67,33 @@ TEST_F(EconomyShot, SkillRoomDraggedToTheLocksWithThePanelUp) {
     EXPECT_GT(painted(Box{1240 - 200, 120, 1240 - 30, 300}, at(640, 380)), 40);
 }
 
+// The chosen "Ruby Dragon" keeps its blue caption, and a light outline makes it read on
+// the room's navy: pixels much brighter than the backdrop stand around the caption.
+TEST_F(EconomyShot, ItemRoomsBlueCaptionReadsOnTheNavy) {
+    ASSERT_TRUE(enter("item", "ITEM_ROOM"));
+    drag(700, 400, 230, 20);
+    frames(60);
+    const ui_listbox_horz* s = find_list_strip(room());
+    ASSERT_NE(s, nullptr);
+    // The cell of entry 6, where the list now shows it.
+    const double cell_left = s->x + 6 * s->uiItemWidth - s->view_left();
+    ASSERT_GT(cell_left, s->x);
+    ASSERT_LT(cell_left + s->uiItemWidth, s->x + s->box_width());
+    tap_at(cell_left + s->uiItemWidth / 2, s->y + 120, 30);
+    ASSERT_EQ(s->itemindex, 6);
+    shoot("item-ruby-dragon");
+    const double cap_top = s->y + s->box_height() - 30;
+    int blue = 0, light = 0;
+    for (double x = cell_left + 10; x < cell_left + s->uiItemWidth - 10; x += 1) {
+        for (double y = cap_top; y < cap_top + 28; y += 1) {
+            const Colour p = at(x, y);
+            if (colour_blue(p) > 200 && colour_red(p) < 60 && colour_green(p) < 60) ++blue;
+            if (colour_red(p) + colour_green(p) + colour_blue(p) > 600) ++light;
+        }
+    }
+    EXPECT_GT(blue, 40);   // the caption's own colour
+    EXPECT_GT(light, 60);  // its outline
+}
+
 }  // namespace
 }  // namespace zembo

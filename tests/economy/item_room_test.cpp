@@ -210,6 +210,38 @@ TEST_F(ItemRoomTest, FirstEnhancementAlwaysSucceedsAfterTheCountdown) {
     }
 }
 
+TEST_F(ItemRoomTest, AnAttemptSucceedsOnADrawUpToFiveAndFailsAbove) {
+    // The draw is 0 to 4 T, both ends included; the seed is chosen for the draw wanted and
+    // set just before the attempt, so no other draw comes between.
+    struct Case {
+        double level;
+        long long draw;
+        bool success;
+    } cases[] = {{2, 5, true}, {2, 6, false}, {3, 5, true}, {3, 6, false}, {2, 0, true}, {2, 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "total " << c.level << " draw " << c.draw);
+        std::uint64_t seed = 0;
+        for (std::uint64_t s = 1; s < 100000 && seed == 0; ++s)
+            if (Random(s).irandom(to_ll(4 * c.level)) == c.draw) seed = s;
+        ASSERT_NE(seed, 0u);
+        global_set_defaults("en");
+        global.gold = 1000000;
+        global.item00 = c.level;
+        enter();
+        choose(0);
+        rng().set_seed(seed);
+        control().ITEM_BUY(0);
+        EXPECT_EQ(global.gold, 1000000 - (c.level + 1) * 5500);
+        if (c.success) {
+            EXPECT_EQ(control().enhance, ITEM_ROOM_CONTROL::kSuccessPending);
+            EXPECT_EQ(global.item00, c.level + 1);
+        } else {
+            EXPECT_EQ(control().enhance, ITEM_ROOM_CONTROL::kFailurePending);
+            EXPECT_LE(global.item00, c.level);
+        }
+    }
+}
+
 TEST_F(ItemRoomTest, CountdownShowsThreeTwoOneAndShakesTheView) {
     global.gold = 20000;
     global.item01 = 1;
@@ -489,10 +521,10 @@ TEST_F(ItemRoomTest, LoadingBringsEconomyAndPetFieldsIntoRange) {
     };
     const Case cases[] = {
         {"global.gold", -100, 0},        {"global.egg", -10, 0},          {"global.item00", -10, 0},
-        {"global.item01", 2.7, 2},       {"global.item09", 3, 0},         {"global.pet_item[0]", -5, 0},
+        {"global.item01", 2.7, 3},       {"global.item09", 3, 0},         {"global.pet_item[0]", -5, 0},
         {"global.pet_item[3]", 40, 6},   {"global.pet_item[11]", 2, 0},   {"global.pet_skill[8]", 1, 0},
         {"global.skill_storm", -1, 0},   {"global.pet_attack_damage", 900, 40},
-        {"global.stickman_lucky_chance", 250, 100}, {"global.item02", 1e300, 100000},
+        {"global.stickman_lucky_chance", 250, 100}, {"global.item02", 1e300, kExactWholeTop},
         {"global.item_rangking", -3, 0},
     };
     fake.ini.open(kSaveFileName);
@@ -504,16 +536,15 @@ TEST_F(ItemRoomTest, LoadingBringsEconomyAndPetFieldsIntoRange) {
     ASSERT_EQ(room().name(), kLobbyRoomName);
     for (const Case& c : cases) EXPECT_EQ(global_field_find(c.key)->number(global), c.loaded) << c.key;
     EXPECT_EQ(global.item_total[0], 0);  // the totals follow the corrected levels
-    EXPECT_EQ(global.item_total[2], 100000);
-    // An attempt then costs gold and can only take it.
-    global.gold = 1e12;
+    EXPECT_EQ(global.item_total[2], kExactWholeTop);
+    // An attempt then costs more than any wallet holds, and takes nothing.
+    global.gold = kExactWholeTop;
     tap(find_control("item"));
     frames(2);
     choose(2);
-    const double before = global.gold;
     press_button();
-    EXPECT_LT(global.gold, before);
-    EXPECT_EQ(global.gold, before - 100001 * 7500);
+    EXPECT_EQ(global.gold, kExactWholeTop);
+    EXPECT_EQ(global.item02, kExactWholeTop);
 }
 
 }  // namespace

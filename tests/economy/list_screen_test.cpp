@@ -3,11 +3,16 @@
 // both, by the screen's hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/list_screen.h"
+#include "economy_room_fixture.h"
 #include "engine/room.h"
 #include "support/room_fixture.h"
+#include "ui/recording_canvas.h"
 #include "ui/ui_button.h"
 
 namespace zembo {
@@ -107,6 +112,38 @@ TEST_P(ListScreenTest, ReleaseOnAPanelControlIsNeitherListNorBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, ListScreenTest, ::testing::Values(PanelHold::stays_up, PanelHold::slides_down));
+
+using ListCaptionTest = test::EconomyRoomTest;
+
+// Each screen's captions, drawn at the cell's foot (30 pixels above the strip's bottom),
+// lie whole in their cell, descenders and all, in both languages.
+TEST_F(ListCaptionTest, EveryCaptionLiesWholeInItsCell) {
+    const std::pair<const char*, const char*> screens[] = {
+        {"item", "ITEM_ROOM"}, {"skill", "SKILL_ROOM"}, {"shop", "PREMIUM_SHOP"}, {"dungeon", "DUNGEON_LOBBY"}};
+    for (const char* lang : {"en", "ko"}) {
+        for (const auto& [button, name] : screens) {
+            SCOPED_TRACE(std::string(name) + " " + lang);
+            global.language = lang;
+            ASSERT_TRUE(enter(button, name));
+            frames(2);
+            const ui_listbox_horz* strip = find_list_strip(room());
+            ASSERT_NE(strip, nullptr);
+            RecordingCanvas rec;
+            rt().draw(rec);
+            int seen = 0;
+            for (const RecordingCanvas::Text& t : rec.texts) {
+                if (std::find(strip->items.begin(), strip->items.end(), t.s) == strip->items.end()) continue;
+                SCOPED_TRACE(t.s);
+                const Box b = rec.box(t);
+                EXPECT_GE(b.top, 0);
+                EXPECT_LE(b.bottom, strip->box_height());
+                EXPECT_LE(b.right - b.left, strip->uiItemWidth);
+                ++seen;
+            }
+            EXPECT_GE(seen, 3);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace zembo

@@ -61,6 +61,24 @@ TEST_F(PremiumShopTest, ExchangesPayWithEggsAndRefuseWhenShort) {
     }
 }
 
+TEST_F(PremiumShopTest, AWalletAtItsTopKeepsTheEggs) {
+    const double top = field_range(global.gold).hi;
+    for (int e = 0; e < kShopEntries; ++e) {
+        SCOPED_TRACE(kShopExchanges[static_cast<std::size_t>(e)].caption_en);
+        double& gives = global.*kShopExchanges[static_cast<std::size_t>(e)].gives;
+        global.egg = 1000;
+        gives = top - kShopExchanges[static_cast<std::size_t>(e)].amount + 1;  // one short of room
+        SHOP_BUY(e);
+        EXPECT_EQ(global.egg, 1000);
+        gives = top - kShopExchanges[static_cast<std::size_t>(e)].amount;  // exactly room
+        SHOP_BUY(e);
+        EXPECT_EQ(global.egg, 1000 - kShopExchanges[static_cast<std::size_t>(e)].eggs);
+        EXPECT_EQ(gives, top);
+        global.gold = 0;
+        global.catnip = 0;
+    }
+}
+
 TEST_F(PremiumShopTest, KoreanMessagesCloseByThemselvesAndEnglishOnesWait) {
     global.egg = 20;
     choose(0);

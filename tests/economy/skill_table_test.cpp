@@ -44,14 +44,26 @@ TEST_F(SkillTable, CooldownAtCastCountsThePetBonusExceptForTheThrow) {
 }
 
 TEST_F(SkillTable, HitDamageAddsTheRoundedLevelBonus) {
-    // P 100, factor 1.3, fireball level 5: A 130, B 65.
-    EXPECT_EQ(skill_hit_damage(0, 130, 5), 195);
-    // B rounds, A keeps its fraction: 31.5 x 3 / 10 = 9.45 -> 9.
-    EXPECT_DOUBLE_EQ(skill_hit_damage(0, 31.5, 3), 40.5);
-    // Halves go to even: 25 x 1 / 10 = 2.5 -> 2.
-    EXPECT_EQ(skill_hit_damage(0, 25, 1), 27);
-    // No level cap: at 40 the bonus is four times A.
-    EXPECT_EQ(skill_hit_damage(0, 100, 40), 500);
+    struct Case {
+        int k;
+        double a, level, b;
+    } cases[] = {
+        {0, 130, 5, 65},     // P 100, factor 1.3, fireball level 5
+        {0, 31.5, 3, 9},     // B rounds, A keeps its fraction: 9.45 -> 9
+        {1, 115.5, 2, 26},   // the storm's divisor 9: 25.67 -> 26
+        {0, 25, 1, 2},       // halves go to even: 2.5 -> 2
+        {0, 100, 40, 400},   // no level cap: at 40 the bonus is four times A
+        {5, 25, 7, 35},      // Mjolnir's quarter, divisor 5
+        {6, 250, 13, 500},   // the throw's divisor 6.5
+        {3, 200, 0, 0},      // an unlearned level adds nothing
+    };
+    for (const Case& c : cases) {
+        const SkillHit h = skill_hit_damage(c.k, c.a, c.level);
+        EXPECT_DOUBLE_EQ(h.A_damage, c.a) << c.k << " " << c.a;
+        EXPECT_EQ(h.B_damage, c.b) << c.k << " " << c.a;
+        EXPECT_DOUBLE_EQ(h.bullet_damage, c.a + c.b) << c.k << " " << c.a;
+    }
+    EXPECT_EQ(skill_hit_damage(7, 100, 5).bullet_damage, 0);
 }
 
 TEST_F(SkillTable, CatalogueOrderAndWindUps) {

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/global.h"
 #include "economy/screen_parts.h"
 #include "economy_room_fixture.h"
 #include "ui/ui_counting.h"
 #include "ui/ui_image.h"
+#include "ui/recording_canvas.h"
 #include "ui/ui_label.h"
 
 namespace zembo {
@@ -164,6 +167,30 @@ TEST_F(UpgradeRoomTest, NoTopLevel) {
     EXPECT_EQ(global.stickman_health_level, 101);
     EXPECT_EQ(global.egg, 0);
     EXPECT_EQ(icon(Upgrade::health), kGoldIconSprite);
+}
+
+// The card titles read as large in Korean as in English, and lie whole on their cards.
+TEST_F(UpgradeRoomTest, CardTitlesAreAsLargeInBothLanguages) {
+    const std::pair<const char*, std::array<const char*, 3>> langs[] = {{"en", {"ATTACK", "HEALTH", "LUCKY"}},
+                                                                       {"ko", {"공격력", "생명력", "치명타 확률"}}};
+    double heights[2] = {0, 0};
+    for (std::size_t n = 0; n < 2; ++n) {
+        const auto& [lang, titles] = langs[n];
+        SCOPED_TRACE(lang);
+        global.language = lang;
+        ASSERT_TRUE(enter("upgrade", "UPGRADE_ROOM"));
+        RecordingCanvas rec;
+        rt().draw(rec);
+        for (std::size_t k = 0; k < titles.size(); ++k) {
+            const Box b = rec.box_of(titles[k]);
+            ASSERT_FALSE(b.empty()) << titles[k];
+            const double card_left = 640 - 1.5 * 340 - 50 + static_cast<double>(k) * 390;
+            EXPECT_GE(b.left, card_left);
+            EXPECT_LE(b.right, card_left + 340);
+            heights[n] = b.bottom - b.top;
+        }
+    }
+    EXPECT_GE(heights[1], heights[0]);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -221,6 +224,124 @@ TEST_F(AudioCalls, StopByVoiceAndByName) {
     EXPECT_TRUE(sink.calls().empty());
 }
 
+// ---- the worker ----
+
+// Holds the worker before each sound it would make until opened; never longer than 10 s,
+// so a call that waited on the worker fails the test instead of hanging it.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    int passed = 0;
+    std::set<std::thread::id> threads;
+    void wait() {
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
+        ++passed;
+        threads.insert(std::this_thread::get_id());
+    }
+    void release() {
+        {
+            std::lock_guard lock(m);
+            open = true;
+        }
+        cv.notify_all();
+    }
+};
+
+class Worker : public AudioCalls {
+protected:
+    void SetUp() override { sound_forget_made(); }
+};
+
+TEST_F(Worker, MakesEverySoundOffTheCallingThreadWithTheSameSamples) {
+    Gate gate;
+    gate.release();
+    {
+        SoundWorker w([&gate] { gate.wait(); });
+        w.wait();
+        EXPECT_TRUE(w.done());
+    }
+    EXPECT_EQ(gate.passed, static_cast<int>(sound_catalogue().size()));
+    ASSERT_EQ(gate.threads.size(), 1u);
+    EXPECT_NE(*gate.threads.begin(), std::this_thread::get_id());
+    for (const SoundInfo& i : sound_catalogue()) {
+        const SoundData* made = sound_if_ready(i.name);
+        ASSERT_NE(made, nullptr) << i.name;
+        EXPECT_EQ(sound_find(i.name), made) << "kept, not made again: " << i.name;
+        EXPECT_EQ(made->kind, i.kind);
+        EXPECT_EQ(made->samples, sound_render(i.name).samples) << i.name;  // rendered here, on this thread
+    }
+}
+
+TEST_F(Worker, APlayBeforeTheSamplesAreMadeNeitherWaitsNorSynthesises) {
+    set_audio_sink(&sink);
+    Gate gate;
+    const AudioStats before = audio_stats();
+    SoundWorker w([&gate] { gate.wait(); });
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(audio_play_sound("sound_button"), kNoVoice) << "an effect not made yet is skipped";
+    EXPECT_EQ(audio_play_sound("sound_lobby", true), kNoVoice) << "a loop waits for its samples";
+    EXPECT_EQ(audio_play_sound("sound_lobby", true), kNoVoice);
+    EXPECT_TRUE(audio_is_playing("sound_lobby"));
+    EXPECT_FALSE(audio_is_playing("sound_button"));
+    audio_play_sound("sound_race", true);
+    audio_stop_sound("sound_race");  // dropped while it waits
+    EXPECT_FALSE(audio_is_playing("sound_race"));
+    audio_update();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << "a call waited on the worker";
+    EXPECT_TRUE(sink.calls().size() == 1 && sink.calls()[0].op == NullAudioSink::Op::stop_sound);
+    EXPECT_EQ(sound_if_ready("sound_button"), nullptr) << "nothing made on the game's thread";
+    EXPECT_EQ(sound_if_ready("sound_lobby"), nullptr);
+    const AudioStats held = audio_stats();
+    EXPECT_EQ(held.skipped - before.skipped, 1);
+    EXPECT_EQ(held.deferred - before.deferred, 2);  // the lobby once, the race once
+    EXPECT_EQ(held.played, before.played);
+
+    gate.release();
+    w.wait();
+    audio_update();
+    EXPECT_EQ(sink.played(), (std::vector<std::string>{"sound_lobby"}));
+    EXPECT_TRUE(sink.calls().back().loop);
+    EXPECT_TRUE(audio_is_playing("sound_lobby"));
+    audio_update();
+    EXPECT_EQ(sink.played().size(), 1u) << "started once";
+    EXPECT_NE(audio_play_sound("sound_button"), kNoVoice) << "made now, so played";
+}
+
+TEST_F(Worker, AStopOfEverythingANewSinkOrSoundOffDropsTheWaitingLoops) {
+    Gate gate;
+    SoundWorker w([&gate] { gate.wait(); });
+    set_audio_sink(&sink);
+    audio_play_sound("sound_stage", true);
+    audio_stop_all();
+    audio_play_sound("sound_boss", true);
+    NullAudioSink other;
+    set_audio_sink(&other);
+    EXPECT_FALSE(audio_is_playing("sound_stage"));
+    EXPECT_FALSE(audio_is_playing("sound_boss"));
+    audio_play_sound("sound_race", true);
+    set_audio_enabled(false);
+    gate.release();
+    w.wait();
+    audio_update();
+    set_audio_enabled(true);
+    audio_update();
+    EXPECT_TRUE(sink.played().empty());
+    EXPECT_TRUE(other.played().empty()) << "a loop that waited while sound went off stays silent";
+}
+
+TEST_F(Worker, StoppedEarlyItLeavesTheRestToTheirFirstUse) {
+    Gate gate;
+    std::optional<SoundWorker> w;
+    w.emplace([&gate] { gate.wait(); });
+    gate.release();
+    w.reset();  // at most the sound in hand is finished
+    set_audio_sink(&sink);
+    for (const SoundInfo& i : sound_catalogue()) EXPECT_NE(audio_play_sound(i.name), kNoVoice) << i.name;
+    EXPECT_EQ(sink.played().size(), sound_catalogue().size());
+}
+
 // ---- the SDL mixer ----
 
 SoundData flat(std::string name, std::int16_t value, int n) {
@@ -308,6 +429,19 @@ TEST_F(SdlAudio, TooManyVoicesDropTheOldestEffectNotTheMusic) {
     EXPECT_EQ(sink.voice_count(), SdlAudioSink::kMaxVoices);
     EXPECT_TRUE(sink.is_playing("music"));
     EXPECT_TRUE(sink.is_playing("last"));
+}
+
+TEST_F(SdlAudio, OpenedLateItPlaysTheLoopsAskedForBefore) {
+    SdlAudioSink sink(false);
+    EXPECT_FALSE(sink.is_open());
+    sink.play(*sound_find("sound_button"), false);
+    sink.play(*sound_find("sound_lobby"), true);
+    sink.open();
+    ASSERT_TRUE(sink.is_open());
+    sink.open();  // once is enough
+    EXPECT_TRUE(sink.is_playing("sound_lobby"));
+    EXPECT_FALSE(sink.is_playing("sound_button"));  // dropped: it would have been heard late
+    EXPECT_EQ(sink.voice_count(), 1);
 }
 
 TEST_F(SdlAudio, WithoutADeviceStaysSilentButKeepsLoopsKnown) {

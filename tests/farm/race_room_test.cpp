@@ -17,6 +17,7 @@
 #include "farm/race_fixture.h"
 #include "engine/gml.h"
 #include "hero/particle_bursts.h"
+#include "ui/recording_canvas.h"
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
 #include "world/tap_rewards.h"
@@ -370,6 +371,44 @@ TEST_F(RaceRoomTest, KoreanRewardTextOpensWithTheBaseWin) {
     EXPECT_EQ(streak_label(), "0 연승");
     enter_race("en");
     EXPECT_EQ(race().ui_race_info.get()->uiTextValue.rfind("3 Winning streak - EGG 2EA", 0), 0u);
+}
+
+// The reward text and the four lane statistics, at their longest (33.33 %) and at
+// 100 %, all read whole: the reward text lies on its board and over no statistics
+// label, and the statistics stay in their boxes, in both languages.
+TEST_F(RaceRoomTest, RewardTextAndLaneStatisticsNeverOverlap) {
+    for (const char* lang : {"en", "ko"}) {
+        SCOPED_TRACE(lang);
+        global.race_counter = 3;
+        global.race_lane01 = 3;
+        global.race_lane02 = 1;
+        global.race_lane03 = 2;
+        global.race_lane04 = 0;
+        enter_race(lang);
+        frames(2);
+        RecordingCanvas rec;
+        rt().draw(rec);
+        const Box board{kRaceBoardX, kRaceBoardY, kRaceBoardX + kRaceBoardW, kRaceBoardY + kRaceBoardH};
+        // The reward text, drawn as one block of lines.
+        const Box reward = rec.box_of(race().ui_race_info.get()->uiTextValue);
+        ASSERT_FALSE(reward.empty());
+        EXPECT_GE(reward.left, board.left);
+        EXPECT_LE(reward.right, board.right);
+        EXPECT_GE(reward.top, board.top);
+        EXPECT_LE(reward.bottom, board.bottom);
+        for (int lane = 1; lane <= 4; ++lane) {
+            const std::string text = lane_label(lane);
+            SCOPED_TRACE(text);
+            const Box b = rec.box_of(text);
+            ASSERT_FALSE(b.empty());
+            const ui_label& l = *race().lane_labels[static_cast<std::size_t>(lane - 1)].get();
+            EXPECT_GE(b.left, l.x);
+            EXPECT_LE(b.right, l.x + l.box_width());
+            EXPECT_FALSE(b.overlaps(reward));
+        }
+        EXPECT_NE(lane_label(1).find("100%"), std::string::npos);
+        EXPECT_NE(lane_label(2).find("33.33%"), std::string::npos);
+    }
 }
 
 }  // namespace

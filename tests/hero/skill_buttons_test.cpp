@@ -11,6 +11,7 @@
 #include "hero/stickman_art.h"
 #include "skill_fixture.h"
 #include "stage/main_ui_control.h"
+#include "ui/recording_canvas.h"
 
 using namespace zembo;
 using namespace zembo::hero_test;
@@ -309,6 +310,79 @@ TEST_F(SkillButtons, ALockedButtonTurnsReadyAtTheFirstTickThatFindsItLearned) {
     skill_cooldown_tick();
     EXPECT_EQ(b.caption()->point, "READY");
     EXPECT_EQ(b.sprite_index, b.ready_icon());
+}
+
+// ---------------------------------------------------------------- texts in the room
+
+// The captions under the icons ("LOCK", "READY", the seconds) read whole above the
+// room's bottom edge in both layouts, outline and shadow included.
+TEST_F(SkillButtons, CaptionsShowWholeAboveTheBottomEdge) {
+    for (int layout : {0, 1}) {
+        SCOPED_TRACE(layout);
+        fresh();
+        global.control = layout;
+        learn(0, 1);  // ready
+        learn(1, 1);
+        global.skill_storm_cooltime = 25;  // cooling: "0" until the tick
+        enter_skills();
+        settle();
+        RecordingCanvas rec;
+        f().rt.draw(rec);
+        for (int k = 0; k < 7; ++k) {
+            const obj_skill_cooltime_info* cap = button(k).caption();
+            ASSERT_NE(cap, nullptr);
+            SCOPED_TRACE(cap->point.str());
+            const Box b = rec.box_of(cap->point.str());
+            ASSERT_FALSE(b.empty());
+            // Every pass: the outline a pixel out, the shadow two below.
+            EXPECT_LE(b.bottom, room().height);
+            EXPECT_GE(b.top, button(k).y);  // still under the icon's centre
+            EXPECT_GE(b.left, 0);
+            EXPECT_LE(b.right, room().width);
+        }
+    }
+}
+
+// With the hero at either wall, the refusal over him and the name of the skill he casts
+// are drawn whole inside the room (the long Korean texts too); they keep their places.
+TEST_F(SkillButtons, TextsOverTheHeroStayInTheRoomAtAWall) {
+    struct Case {
+        const char* language;
+        double hero_x;
+    };
+    const Case cases[] = {{"en", 1270}, {"ko", 1270}, {"en", 8}, {"ko", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " at " + std::to_string(c.hero_x));
+        fresh();
+        global.language = c.language;
+        learn(2, 1);
+        global.skill_punch_cooltime = 5;  // not ready: the longest Korean refusal
+        learn(5, 1);
+        obj_stickman* h = enter_skills();
+        settle();
+        h->x = c.hero_x;
+        touch(2);
+        touch(5);
+        until_released();
+        frames(1);
+        h->x = c.hero_x;
+        RecordingCanvas rec;
+        f().rt.draw(rec);
+        const obj_skiil_text_01* refusal = room().first<obj_skiil_text_01>();
+        ASSERT_NE(refusal, nullptr);
+        std::vector<std::string> shown{refusal->point.str()};
+        room().each<obj_ui_label>([&](obj_ui_label& l) {
+            if (l.uiTextValue == kSkills[5].cast_en || l.uiTextValue == kSkills[5].cast_ko) shown.push_back(l.uiTextValue);
+        });
+        ASSERT_EQ(shown.size(), 2u) << "no skill name shown";
+        for (const std::string& text : shown) {
+            SCOPED_TRACE(text);
+            const Box b = rec.box_of(text);
+            ASSERT_FALSE(b.empty());
+            EXPECT_GE(b.left, 0);
+            EXPECT_LE(b.right, room().width);
+        }
+    }
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ protected:
 
 // ---------------------------------------------------------------- damage
 
-TEST(SkillDamage, LevelBonusIsRoundedAndTheFractionKept) {
-    // player_damage 100, fireball factor 1.3, level 5: A 130, B 65, 195 a hit.
-    EXPECT_EQ(skill_hit_damage(0, 130, 5), 195);
-    EXPECT_DOUBLE_EQ(skill_hit_damage(1, 115.5, 2), 115.5 + 26);  // 25.67 rounds to 26
-}
-
 TEST_F(SkillEffects, EachSkillDrawsItsFactorWhenItIsMade) {
     struct Case {
         int k;

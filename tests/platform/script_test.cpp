@@ -17,9 +17,10 @@ TEST(Script, ParsesEveryCommand) {
         "answer yes\n"
         "text hello world\n"
         "shot out.png\n"
-        "dump global\n");
+        "dump global\n"
+        "wheel 300 400 -2\n");
     ASSERT_TRUE(p.ok()) << p.error;
-    ASSERT_EQ(p.commands.size(), 10u);
+    ASSERT_EQ(p.commands.size(), 11u);
     using Op = ScriptCommand::Op;
     EXPECT_EQ(p.commands[0].op, Op::frames);
     EXPECT_EQ(p.commands[0].n, 5);
@@ -32,6 +33,9 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(p.commands[7].arg, "hello world");
     EXPECT_EQ(p.commands[9].arg, "global");
     EXPECT_EQ(p.commands[9].line, 12);
+    EXPECT_EQ(p.commands[10].op, Op::wheel);
+    EXPECT_DOUBLE_EQ(p.commands[10].x, 300);
+    EXPECT_EQ(p.commands[10].n, -2);
 }
 
 TEST(Script, BadLinesNameTheirNumber) {
@@ -42,6 +46,8 @@ TEST(Script, BadLinesNameTheirNumber) {
         {"frames 1\nframes x\n", "line 2:"}, {"frames -1\n", "line 1:"},   {"jump 3\n", "line 1:"},
         {"tap 1 2 3\n", "line 1:"},          {"hold 1 2 0\n", "line 1:"},  {"key Q down\n", "line 1:"},
         {"answer maybe\n", "line 1:"},       {"\n\ndump cats\n", "line 3:"}, {"shot\n", "line 1:"},
+        {"wheel 1 2 0\n", "line 1:"},        {"wheel 1 2\n", "line 1:"},    {"wheel 1 2 1.5\n", "line 1:"},
+        {"wheel 1 2 1001\n", "line 1:"},
     };
     for (const auto& c : cases) {
         const auto p = parse_script(c.text);

@@ -8,6 +8,8 @@
 #include "platform/json.h"
 #include "platform/temp_dir.h"
 
+#include <sys/stat.h>
+
 namespace zembo {
 namespace {
 
@@ -38,6 +40,27 @@ TEST(GameServicesFile, KeepsAchievementsOnceAndTheLastScore) {
     EXPECT_EQ(*again.record().score("leaderboard_slayer"), 98);
     again.show_leaderboards();
     EXPECT_EQ(again.leaderboards_shown(), 1);
+}
+
+TEST(GameServicesFile, ScoresPostedTogetherLandInOneFileAndUnchangedOnesRewriteNothing) {
+    test::TempDir dir;
+    FileGameServices gs(dir.path());
+    const std::vector<std::pair<std::string, double>> scores{{"leaderboard_slayer", 0}, {"leaderboard_wave", 2}};
+    gs.post_scores(scores);
+    const std::string text = "{\"achievements\":[],\"scores\":{\"leaderboard_slayer\":0,\"leaderboard_wave\":2}}\n";
+    EXPECT_EQ(dir.read("game_services.json"), text);
+    // Each write renames a new file into place; the same scores again leave the file alone.
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(dir.file("game_services.json").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    gs.post_scores(scores);
+    gs.post_score("leaderboard_wave", 2);
+    EXPECT_EQ(inode(), before);
+    gs.post_score("leaderboard_wave", 3);
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(*gs.record().score("leaderboard_wave"), 3);
 }
 
 TEST(GameServicesFile, BrokenFileStartsAfresh) {

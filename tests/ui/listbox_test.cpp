@@ -258,6 +258,38 @@ TEST_F(ListTest, AListThatFitsCannotBeDraggedOrFlung) {
     EXPECT_EQ(l->flicked, 0);
 }
 
+TEST_F(ListTest, TheWheelScrollsALineANotchWithinTheEndsUnlessTheListIsBlockedOrFits) {
+    auto* l = make<ui_listbox>(30);
+    const double h = l->lineheight;
+    auto wheel = [&](double x, double y, double notches) {
+        f.rt.input().turn_wheel(x, y, notches);
+        f.frames(1);
+    };
+    wheel(200, 200, -3);
+    EXPECT_EQ(l->drawy, -3 * h);
+    wheel(200, 200, 1);
+    EXPECT_EQ(l->drawy, -2 * h);
+    wheel(50, 200, -1);  // beside the box
+    EXPECT_EQ(l->drawy, -2 * h);
+    wheel(200, 200, -100);
+    EXPECT_EQ(l->drawy, l->bottomline);
+    wheel(200, 200, 100);
+    EXPECT_EQ(l->drawy, 0);
+    EXPECT_EQ(l->itemindex, -1);
+    EXPECT_TRUE(owner->picked.empty());
+    int ui_defaults::*fields[] = {&ui_defaults::uiMouseHandle, &ui_defaults::uiEnabled, &ui_defaults::uiVisible};
+    for (auto field : fields) {
+        l->*field = 0;
+        wheel(200, 200, -1);
+        EXPECT_EQ(l->drawy, 0);
+        l->*field = 1;
+    }
+    auto* fits = make<ui_listbox>(4);
+    fits->x = 500;
+    wheel(600, 200, -1);
+    EXPECT_EQ(fits->drawy, 0);
+}
+
 TEST_F(ListTest, ListLeftScrolledWhenItsLinesShrankSpringsBackToTheTop) {
     auto* l = make<ui_listbox>(60);
     l->drawy = -600;

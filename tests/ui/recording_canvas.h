@@ -2,11 +2,13 @@
 // does) and records each text it is asked to draw, with where and how.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/instance.h"
 #include "platform/sdl/fonts.h"
 
 namespace zembo {
@@ -49,6 +51,36 @@ public:
     void push_transform(double, double, double, double, double) override {}
     void pop_transform() override {}
     bool is_null() const override { return true; }
+
+    // Where a recorded text lies: its lines ("#" breaks them) at the font's full height
+    // (descenders included), after its alignment and scale; the turn is not followed.
+    Box box(const Text& t) {
+        int w = 0, lines = 0;
+        for (const std::string& line : split_lines(t.s)) {
+            w = std::max(w, Fonts::shared().measure(t.font, line).w);
+            ++lines;
+        }
+        const double bw = w * t.xscale, bh = lines * Fonts::shared().measure(t.font, "M").h * t.yscale;
+        const double left = t.halign == HAlign::center ? t.x - bw / 2 : t.halign == HAlign::right ? t.x - bw : t.x;
+        const double top = t.valign == VAlign::middle ? t.y - bh / 2 : t.valign == VAlign::bottom ? t.y - bh : t.y;
+        return {left, top, left + bw, top + bh};
+    }
+    // Every pass of the texts reading `s` (blanks at the end aside, as a label's layout
+    // adds them), as one box; empty when none was drawn.
+    Box box_of(std::string_view s) {
+        auto trimmed = [](std::string_view v) { return v.substr(0, v.find_last_not_of(' ') + 1); };
+        Box all;
+        bool any = false;
+        for (const Text& t : texts) {
+            if (trimmed(t.s) != trimmed(s)) continue;
+            const Box b = box(t);
+            all = any ? Box{std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                            std::max(all.bottom, b.bottom)}
+                      : b;
+            any = true;
+        }
+        return all;
+    }
 
     // The texts drawn in `colour`.
     std::vector<Text> in_colour(Colour c) const {

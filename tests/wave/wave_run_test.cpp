@@ -313,6 +313,11 @@ TEST_F(WaveTest, APassWithTheLastAllowanceKillsTheHeroAndTheBonusIsPaidOnce) {
     });
     EXPECT_EQ(counters, 4);
     EXPECT_EQ(hero(), nullptr);  // gone once his death has played
+    // The top bar's gold counter has counted up to the wallet with the bonus.
+    ui_gold* wallet = room().first<ui_gold>();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->lscurval, 1350);
+    EXPECT_NE(wallet->uiTextValue.find("1350"), std::string::npos) << wallet->uiTextValue;
 }
 
 // ---------------------------------------------------------------- "2x"

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas.h"
 
@@ -11,9 +12,6 @@ namespace zembo {
 
 class NullCanvas : public Canvas {
 public:
-    // Opens the fonts now, so no room's frame pays for it.
-    NullCanvas();
-
     void rectangle(double x1, double y1, double x2, double y2, bool outline) override;
     void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2, Colour c3, Colour c4,
                           bool outline) override;
@@ -33,12 +31,15 @@ public:
 
     std::unique_ptr<Surface> create_surface(int w, int h) override;
     void set_target(Surface* s) override { target_ = s; ++calls_; }
-    void clear(Colour, double) override { ++calls_; }
-    void draw_surface(Surface&, double, double, double = 1, double = 1, double = 1) override { ++calls_; }
-    void draw_surface_part(Surface&, int, int, int, int, double, double, double = 1) override { ++calls_; }
+    void clear(Colour, double) override {
+        ++calls_;
+        note_surface_clear(target_);
+    }
+    void draw_surface(Surface& s, double x, double y, double xscale = 1, double yscale = 1, double = 1) override;
+    void draw_surface_part(Surface& s, int left, int top, int w, int h, double x, double y, double = 1) override;
 
-    void set_view(double, double, double, double, double) override { ++calls_; }
-    void reset_view() override { ++calls_; }
+    void set_view(double view_x, double view_y, double view_w, double view_h, double angle) override;
+    void reset_view() override;
     void push_transform(double, double, double, double, double) override;
     void pop_transform() override;
 
@@ -49,7 +50,15 @@ public:
     Surface* target() const { return target_; }
     int transform_depth() const { return depth_; }
 
+protected:
+    // Where texts land, for the text check.
+    Affine drawing_matrix() const override;
+    const Surface* drawing_target() const override { return target_; }
+    bool font_has_glyph(int font, char32_t ch) override;
+
 private:
+    std::vector<Affine> stack_{Affine{}};
+    Affine view_{};
     long long calls_ = 0;
     Surface* target_ = nullptr;
     int depth_ = 0;

@@ -130,6 +130,12 @@ private:
             case Op::hold:
                 tap(c.x, c.y, c.n);
                 break;
+            case Op::wheel:
+                // The pointer goes there, then the wheel turns in one frame.
+                in.move(0, c.x, c.y);
+                in.turn_wheel(c.x, c.y, static_cast<double>(c.n));
+                frame();
+                break;
             case Op::key: {
                 const Key k = c.arg == "A" ? Key::A : c.arg == "D" ? Key::D : Key::back;
                 if (c.down) in.key_down(k);

@@ -98,6 +98,11 @@ ScriptParse parse_script(const std::string& text) {
             c.op = ScriptCommand::Op::hold;
             if (args.size() != 3 || !to_num(args[0], c.x) || !to_num(args[1], c.y) || !to_int(args[2], c.n) || c.n < 1)
                 return fail("hold needs X Y and a frame count of 1 or more");
+        } else if (word == "wheel") {
+            c.op = ScriptCommand::Op::wheel;
+            if (args.size() != 3 || !to_num(args[0], c.x) || !to_num(args[1], c.y) || !to_int(args[2], c.n) ||
+                c.n == 0 || c.n < -1000 || c.n > 1000)
+                return fail("wheel needs X Y and a notch count from -1000 to 1000, not 0");
         } else if (word == "key") {
             c.op = ScriptCommand::Op::key;
             if (args.size() != 2 || (args[0] != "A" && args[0] != "D" && args[0] != "back") ||

@@ -1,5 +1,5 @@
 // Scripts for headless runs: one command a line.
-//   frames N | tap NAME | tap X Y | hold X Y N | key A|D|back down|up | back
+//   frames N | tap NAME | tap X Y | hold X Y N | wheel X Y N | key A|D|back down|up | back
 //   answer yes|no | text STRING | shot FILE.png | dump global|room|instances
 // Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order mark.
 #pragma once
@@ -10,9 +10,9 @@
 namespace zembo {
 
 struct ScriptCommand {
-    enum class Op { frames, tap_name, tap_xy, hold, key, back, answer, text, shot, dump } op;
+    enum class Op { frames, tap_name, tap_xy, hold, wheel, key, back, answer, text, shot, dump } op;
     int line = 0;
-    long long n = 0;
+    long long n = 0;   // frames; the wheel's notches (positive away from the player)
     double x = 0, y = 0;
     std::string arg;   // name, key, answer, text, file or dump kind
     bool down = false; // key

@@ -3,11 +3,18 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/utf8.h"
 #include "platform/files.h"
@@ -22,11 +29,37 @@ constexpr const char* kBoldFile = "NanumGothicBold.ttf";
 // Past this many distinct lines the measurement cache starts over; a frame measures far fewer.
 constexpr std::size_t kMaxMeasured = 8192;
 
-// Loaded into every face when the fonts start. Opening a face takes about 0.3 ms and
-// each glyph's first use (hinted by FreeType) about 30 us, so a new face or a new line
-// of text in the middle of play would cost that frame up to a millisecond.
-constexpr const char* kWarmGlyphs =
+// Loaded into every face by preload(). Opening a face takes about 0.3 ms and each glyph's
+// first use (hinted by FreeType) about 30 us, so a new face or a new line of text in the
+// middle of play would cost that frame up to a millisecond.
+constexpr std::string_view kWarmGlyphs =
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// Glyphs loaded between two looks at the clock: about a quarter of a millisecond.
+constexpr std::size_t kWarmChunk = 8;
+
+using Clock = std::chrono::steady_clock;
+
+// Adds this thread's CPU time from its making to its end to `total`; only the outermost of
+// nested ones counts.
+class Busy {
+public:
+    explicit Busy(long long& total) : total_(total), t0_(depth_++ == 0 ? cpu_ns() : 0) {}
+    ~Busy() {
+        if (--depth_ == 0) total_ += cpu_ns() - t0_;
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    static long long cpu_ns() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    }
+    static inline int depth_ = 0;
+    long long& total_;
+    long long t0_;
+};
 
 int clamp_font(int number) { return number < 0 || number >= font_count ? 0 : number; }
 
@@ -76,12 +109,50 @@ Fonts::Fonts() {
     }
     ttf_ready_ = true;
     sizes_.reserve(1024);
-    // Faces read from memory: FreeType then loads a glyph without seeking and reading the file.
-    regular_data_ = read_file(regular_path_).value_or(std::string());
-    if (bold_path_ != regular_path_) bold_data_ = read_file(bold_path_).value_or(std::string());
-    for (int n = 0; n < font_count; ++n) {
-        int w = 0, h = 0;
-        if (TTF_Font* f = font(n)) TTF_SizeUTF8(f, kWarmGlyphs, &w, &h);
+}
+
+bool Fonts::preload(double budget_ms) {
+    if (warm_font_ >= font_count) return true;
+    Busy busy(busy_ns_);
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budget_ms));
+    std::string chunk;
+    while (warm_font_ < font_count) {
+        TTF_Font* f = font(warm_font_);
+        if (f == nullptr || warm_at_ >= kWarmGlyphs.size()) {
+            ++warm_font_;
+            warm_at_ = 0;
+        } else {
+            chunk.assign(kWarmGlyphs.substr(warm_at_, kWarmChunk));
+            warm_at_ += chunk.size();
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, chunk.c_str(), &w, &h);
+        }
+        if (Clock::now() >= until) break;
+    }
+    return warm_font_ >= font_count;
+}
+
+void Fonts::FontFile::load(const std::string& path) {
+    tried = true;
+    // Opened as the data folder's files are: without blocking, a regular file only, capped.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            static_cast<std::size_t>(st.st_size) <= kMaxDataFileBytes) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = static_cast<const char*>(p);
+                size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    if (size == 0) {
+        copy = read_file(path).value_or(std::string());
+        data = copy.data();
+        size = copy.size();
     }
 }
 
@@ -92,13 +163,15 @@ TTF_Font* Fonts::font(int number) {
     if (!tried_[n]) {
         tried_[n] = true;
         if (ttf_ready_) {
+            Busy busy(busy_ns_);
             const FontInfo& info = font_info(n);
             const bool own_bold = info.bold && bold_path_ != regular_path_;
             const std::string& path = own_bold ? bold_path_ : regular_path_;
-            const std::string& data = own_bold ? bold_data_ : regular_data_;
-            fonts_[n] = data.empty() ? TTF_OpenFont(path.c_str(), info.size)
-                                     : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())),
-                                                      1, info.size);
+            FontFile& file = own_bold ? bold_file_ : regular_file_;
+            if (!file.tried) file.load(path);
+            fonts_[n] = file.size == 0 ? TTF_OpenFont(path.c_str(), info.size)
+                                       : TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1,
+                                                        info.size);
             if (fonts_[n] == nullptr) {
                 std::fprintf(stderr, "zembo: font %d (%s) did not open: %s\n", n, path.c_str(), TTF_GetError());
             }
@@ -113,6 +186,7 @@ TextSize Fonts::measure(int number, std::string_view line) {
     key_.append(line);
     if (auto it = sizes_.find(key_); it != sizes_.end()) return it->second;
 
+    Busy busy(busy_ns_);
     TextSize size;
     TTF_Font* f = font(n);
     if (f != nullptr) {
@@ -127,6 +201,12 @@ TextSize Fonts::measure(int number, std::string_view line) {
     if (sizes_.size() >= kMaxMeasured) sizes_.clear();
     sizes_.emplace(key_, size);
     return size;
+}
+
+int Fonts::opened() const {
+    int n = 0;
+    for (const TTF_Font* f : fonts_) n += f != nullptr ? 1 : 0;
+    return n;
 }
 
 bool Fonts::has_glyph(int number, char32_t codepoint) {
@@ -178,6 +258,7 @@ const TextCache::Entry* TextCache::add(int font, std::string_view line) {
         return &it->second->entry;
     }
 
+    Busy busy(Fonts::shared().busy_ns_);
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, key_.c_str() + 1, SDL_Color{255, 255, 255, 255});
     if (surf == nullptr) return nullptr;
     ++renders_;

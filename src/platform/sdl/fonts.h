@@ -20,9 +20,10 @@ namespace zembo {
 // Empty when it is nowhere.
 std::string find_font_file(std::string_view file_name);
 
-// Nanum Gothic (its bold face where the font table asks) at every font number's size,
-// all opened, with their printable ASCII glyphs loaded, when the fonts are first reached,
-// and kept for the life of the process.
+// Nanum Gothic (its bold face where the font table asks) at every font number's size.
+// A face is opened, and its file read, when text in it is first measured or drawn, and
+// kept for the life of the process; preload() opens the rest and loads their printable
+// ASCII glyphs a slice at a time (the window, after its first frame).
 class Fonts {
 public:
     static Fonts& shared();
@@ -39,6 +40,12 @@ public:
     bool has_glyph(int font, char32_t codepoint);
 
     long long measured() const { return measured_; }  // real measurements, cache misses
+    int opened() const;  // faces open
+
+    // Opens the next faces and loads their glyphs for about `budget_ms`; true once all are.
+    bool preload(double budget_ms);
+    // CPU time spent opening faces, loading glyphs, measuring and rendering new lines, from the start.
+    long long busy_ns() const { return busy_ns_; }
 
 private:
     Fonts();
@@ -47,14 +54,27 @@ private:
 
     std::string regular_path_;
     std::string bold_path_;
-    std::string regular_data_;  // the files' bytes, which the faces read for the life of the process
-    std::string bold_data_;     // empty when the bold face is the regular file
+    // A font file's bytes, which its faces read for the life of the process: mapped, so only
+    // the pages FreeType touches are loaded and a glyph needs no seek nor read; else a copy.
+    struct FontFile {
+        bool tried = false;
+        const char* data = nullptr;
+        std::size_t size = 0;  // 0: open the face from its path
+        std::string copy;
+        void load(const std::string& path);
+    };
+    FontFile regular_file_;
+    FontFile bold_file_;  // unused when the bold face is the regular file
     bool ttf_ready_ = false;
     TTF_Font* fonts_[font_count] = {};
     bool tried_[font_count] = {};
     std::unordered_map<std::string, TextSize> sizes_;
     std::string key_;
     long long measured_ = 0;
+    int warm_font_ = 0;          // preload(): the face in hand
+    std::size_t warm_at_ = 0;    // and its next glyph
+    long long busy_ns_ = 0;
+    friend class TextCache;      // adds its renders to busy_ns_
 };
 
 // Lines of text rendered once, in white (the vertex colour tints them), as textures of

@@ -7,7 +7,13 @@
 
 namespace zembo {
 
-SdlAudioSink::SdlAudioSink() {
+SdlAudioSink::SdlAudioSink(bool open_now) {
+    if (open_now) open();
+}
+
+void SdlAudioSink::open() {
+    if (tried_) return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
     SDL_AudioSpec want{};
@@ -25,8 +31,11 @@ SdlAudioSink::SdlAudioSink() {
         subsystem_ = false;
         return;
     }
-    channels_ = std::max<int>(1, have.channels);
-    device_ = dev;
+    {
+        std::lock_guard lock(mutex_);  // the loops kept so far start from their beginning
+        channels_ = std::max<int>(1, have.channels);
+        device_ = dev;
+    }
     SDL_PauseAudioDevice(dev, 0);
 }
 

@@ -17,11 +17,14 @@ class SdlAudioSink : public AudioSink {
 public:
     static constexpr int kMaxVoices = 32;
 
-    SdlAudioSink();  // opens the default device: 44100 Hz, signed 16-bit, stereo (or what it offers)
+    // Opens the default device (44100 Hz, signed 16-bit, stereo or what it offers), now or,
+    // with `open_now` false, at open(); until then it keeps only the loops it is asked for.
+    explicit SdlAudioSink(bool open_now = true);
     ~SdlAudioSink() override;
     SdlAudioSink(const SdlAudioSink&) = delete;
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
+    void open();  // once; a later call does nothing
     bool is_open() const { return device_ != 0; }
     int channels() const { return channels_; }
 
@@ -55,6 +58,7 @@ private:
     std::uint32_t device_ = 0;
     int channels_ = 1;
     bool subsystem_ = false;  // we started SDL's audio and must stop it
+    bool tried_ = false;      // open() ran
 };
 
 }  // namespace zembo

@@ -53,7 +53,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool owns_renderer, SDL_Surface* su
       owns_renderer_(owns_renderer),
       surface_(surface),
       cache_(renderer) {
-    Fonts::shared();  // opened now, so no room's frame pays for it
+    Fonts::shared();  // finds the font files; each face opens when text first needs it
     surfaces_.reserve(16);
     if (renderer_ != nullptr) {
         SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);

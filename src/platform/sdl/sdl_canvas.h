@@ -69,6 +69,7 @@ protected:
     SurfaceTexture surface_texture(Surface& s) override;
     bool bind_target(Surface* s) override;
     void clear_target(Colour c, double alpha) override;
+    bool font_has_glyph(int font, char32_t ch) override { return Fonts::shared().has_glyph(font, ch); }
 
 private:
     friend class SdlSurface;

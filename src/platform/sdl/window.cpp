@@ -7,6 +7,8 @@
 #include "engine/sound.h"
 #include "engine/utf8.h"
 #include "platform/async_pump.h"
+#include "platform/sdl/dialog_overlay.h"
+#include "platform/sdl/frame_log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/services.h"
@@ -15,86 +17,6 @@
 namespace zembo {
 
 namespace {
-
-// The open dialog, drawn over the game: a panel with its text and one or two buttons.
-struct DialogOverlay {
-    struct Button {
-        double x1, y1, x2, y2;
-        int action;  // 0 ok, 1 yes, 2 no, 3 cancel
-    };
-    std::vector<Button> buttons;
-    std::string typed;
-    int shown_id = 0;
-
-    void draw(Canvas& c, const OpenDialog& d, bool ko) {
-        if (d.id != shown_id) {
-            shown_id = d.id;
-            typed = d.kind == DialogKind::text ? d.default_text
-                    : d.kind == DialogKind::number ? std::to_string(to_ll(d.default_number))
-                                                   : "";
-        }
-        c.reset_view();
-        c.set_alpha(0.55);
-        c.set_colour(colour::black);
-        c.rectangle(0, 0, 1280, 720, false);
-        c.set_alpha(1);
-        c.round_rect_colour(340, 220, 940, 500, 18, make_colour_rgb(250, 250, 245), make_colour_rgb(215, 210, 200),
-                            false);
-        c.set_colour(make_colour_rgb(90, 80, 70));
-        c.round_rect(340, 220, 940, 500, 18, true);
-        c.set_font(ko ? 1 : 10);
-        c.set_colour(make_colour_rgb(40, 35, 30));
-        c.set_halign(HAlign::center);
-        c.set_valign(VAlign::middle);
-        c.text_ext(640, 300, d.text, -1, 540);
-        buttons.clear();
-        if (d.kind == DialogKind::text || d.kind == DialogKind::number) {
-            c.set_colour(colour::white);
-            c.rectangle(380, 350, 900, 395, false);
-            c.set_colour(make_colour_rgb(40, 35, 30));
-            c.rectangle(380, 350, 900, 395, true);
-            c.text(640, 372, escape_hashes(typed) + "_");
-        }
-        auto button = [&](double x, const char* label, int action) {
-            c.round_rect_colour(x - 90, 420, x + 90, 475, 12, make_colour_rgb(120, 200, 120),
-                                make_colour_rgb(60, 140, 60), false);
-            c.set_colour(colour::white);
-            c.text(x, 447, label);
-            buttons.push_back({x - 90, 420, x + 90, 475, action});
-        };
-        if (d.kind == DialogKind::question) {
-            button(540, !d.yes_caption.empty() ? d.yes_caption.c_str() : ko ? "예" : "Yes", 1);
-            button(740, !d.no_caption.empty() ? d.no_caption.c_str() : ko ? "아니오" : "No", 2);
-        } else if (d.kind == DialogKind::message) {
-            button(640, "OK", 0);
-        } else {
-            button(540, "OK", 0);
-            button(740, ko ? "취소" : "Cancel", 3);
-        }
-        c.set_halign(HAlign::left);
-        c.set_valign(VAlign::top);
-    }
-
-    // The action of the button under the point: 0 ok, 1 yes, 2 no, 3 cancel; -1 none.
-    int press(double x, double y) const {
-        for (const auto& b : buttons)
-            if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return b.action;
-        return -1;
-    }
-
-    void apply(PendingDialogs& dialogs, const OpenDialog& d, int action) {
-        switch (action) {
-            case 0:
-                if (d.kind == DialogKind::message) dialogs.answer_ok();
-                else dialogs.answer_text(typed);
-                break;
-            case 1: dialogs.answer_yes_no(true); break;
-            case 2: dialogs.answer_yes_no(false); break;
-            case 3: dialogs.cancel(); break;
-            default: break;
-        }
-    }
-};
 
 // Window pixels to room pixels, through the renderer's logical size.
 void to_room(SDL_Renderer* r, int wx, int wy, double& rx, double& ry) {
@@ -128,10 +50,32 @@ Key map_key(SDL_Keycode k, bool& ok) {
     }
 }
 
+// Start-up work the first frame does not need, done once it is shown: the audio device,
+// then the glyphs, a slice a frame well inside the frame's time.
+struct AfterFirstFrame {
+    static constexpr double kGlyphBudgetMs = 1.0;
+    bool shown = false;
+    bool preloaded = false;
+
+    void step(SdlAudioSink& audio, FrameLog* log) {
+        if (!shown) {
+            shown = true;
+            audio.open();
+            if (log) log->note(audio.is_open() ? "audio open" : "no audio device");
+        }
+        if (!preloaded && Fonts::shared().preload(kGlyphBudgetMs)) {
+            preloaded = true;
+            if (log) log->note("glyphs loaded");
+        }
+    }
+};
+
 }  // namespace
 
 int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRun& run) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    const std::unique_ptr<FrameLog> frame_log = FrameLog::from_env();
+    // Audio starts after the first frame is shown (SdlAudioSink::open).
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zembo: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
@@ -151,11 +95,10 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
         SDL_Quit();
         return 1;
     }
-    SdlAudioSink audio;
+    // The sounds are made by the SoundWorker main() started; a loop asked for before the
+    // device opens starts with it.
+    SdlAudioSink audio(false);
     set_audio_sink(&audio);
-    // Synthesised now, not on first play inside a frame (an effect 0.1-3.5 ms, the boss
-    // song 16 ms); about 0.1 s at start-up.
-    for (const SoundInfo& info : sound_catalogue()) sound_find(info.name);
     if (s.device && s.device->stays_awake()) SDL_DisableScreenSaver();
 
     DialogOverlay overlay;
@@ -207,7 +150,9 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
 
     Uint64 next = SDL_GetPerformanceCounter();
     const Uint64 freq = SDL_GetPerformanceFrequency();
+    AfterFirstFrame after_first;
     while (!quit && !rt.ended() && !(s.device && s.device->game_ended())) {
+        if (frame_log) frame_log->begin_frame();
         SDL_Event e;
         const OpenDialog* open = dialogs.open_dialog();
         while (SDL_PollEvent(&e)) {
@@ -236,6 +181,14 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
                     to_room(canvas->renderer(), e.button.x, e.button.y, x, y);
                     rt.input().release(0, x, y);
                     break;
+                case SDL_MOUSEWHEEL: {
+                    if (open) break;
+                    const double notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                       : e.wheel.preciseY;
+                    to_room(canvas->renderer(), e.wheel.mouseX, e.wheel.mouseY, x, y);
+                    rt.input().turn_wheel(x, y, notches);
+                    break;
+                }
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP: {
@@ -286,10 +239,13 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
             open = dialogs.open_dialog();
         }
         if (quit) break;
+        audio_update();
         if (!open) rt.frame();
         rt.draw(*canvas);
         if ((open = dialogs.open_dialog())) overlay.draw(*canvas, *open, ko);
         canvas->present();
+        after_first.step(audio, frame_log.get());
+        if (frame_log) frame_log->end_frame(rt.has_room() ? rt.room().name() : "");
         // Pace frames at the room's speed.
         const int fps = rt.has_room() && rt.room().speed > 0 ? rt.room().speed : 30;
         next += freq / fps;
