@@ -1,5 +1,8 @@
 #include "engine/sound.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -76,6 +79,7 @@ const SoundData* make(Registered& e) {
 }
 
 std::atomic<int> g_workers{0};  // SoundWorkers alive: the game's calls must not synthesise
+constexpr int kWorkerNice = 10;
 
 AudioSink* g_sink = nullptr;
 bool g_enabled = true;
@@ -147,6 +151,8 @@ SoundWorker::~SoundWorker() {
 }
 
 void SoundWorker::run() {
+    // Below the frames in the queue for a core: the sounds are wanted soon, the frame now.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     std::vector<Registered*> todo;
     {
         Catalogue& c = catalogue();

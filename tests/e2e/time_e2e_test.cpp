@@ -79,3 +79,24 @@ TEST_F(TimeE2E, OnlyAPlausibleTimeIsTaken) {
     }
     EXPECT_GE(server.targets().size(), std::size(cases));
 }
+
+// libcurl and SDL_image are opened when first used, not at launch: a run that asks nothing
+// of the web and saves no picture never loads them. The dynamic loader's log names every
+// library it opens.
+TEST_F(TimeE2E, TheWebAndPictureLibrariesAreOpenedOnlyWhenUsed) {
+    ASSERT_GT(server.port(), 0);
+    ::setenv("LD_DEBUG", "files", 1);
+    const e2e::RunResult quiet = e2e::run("--headless --data-dir " + dir.string() + " --network off --frames 30");
+    const e2e::RunResult asking = e2e::run("--headless --data-dir " + dir.string() + " --network on --time-url " +
+                                           server.url("/") + " --frames 400 --shot " + (dir / "shot.png").string());
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(asking.code, 0);
+    EXPECT_NE(quiet.out.find("file=libSDL2"), std::string::npos) << "no loader log to read";
+    EXPECT_EQ(quiet.out.find("libcurl"), std::string::npos);
+    EXPECT_EQ(quiet.out.find("libSDL2_image"), std::string::npos);
+    EXPECT_NE(asking.out.find("file=libcurl.so.4"), std::string::npos);
+    EXPECT_NE(asking.out.find("file=libSDL2_image"), std::string::npos);
+    EXPECT_FALSE(server.targets().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "shot.png"));
+}

@@ -2,6 +2,7 @@
 #include "engine/gml.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -230,12 +231,37 @@ SdlCanvas::Pixel SdlCanvas::read_pixel(int x, int y) {
                  static_cast<int>(argb & 255), static_cast<int>(argb >> 24)};
 }
 
+namespace {
+
+using SavePng = int (*)(SDL_Surface*, const char*);
+
+// SDL_image is opened by the first picture saved, not at launch: its image libraries would
+// cost every start, and only shots save pictures.
+SavePng png_saver() {
+    static const SavePng save = []() -> SavePng {
+        void* lib = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (lib == nullptr) {
+            SDL_SetError("SDL_image could not be opened");
+            return nullptr;
+        }
+        // Saving works without the loader's set-up too; IMG_SavePNG reports its own errors.
+        if (auto init = reinterpret_cast<int (*)(int)>(dlsym(lib, "IMG_Init"))) init(IMG_INIT_PNG);
+        return reinterpret_cast<SavePng>(dlsym(lib, "IMG_SavePNG"));
+    }();
+    return save;
+}
+
+bool write_png(SDL_Surface* surface, const std::string& path) {
+    const SavePng save = png_saver();
+    return save != nullptr && save(surface, path.c_str()) == 0;
+}
+
+}  // namespace
+
 bool SdlCanvas::save_png(const std::string& path) {
     flush();
     SDL_RenderFlush(renderer_);
-    static const bool png_ready = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    (void)png_ready;  // saving works without the loader too; IMG_SavePNG reports its own errors
-    if (surface_ != nullptr && target() == nullptr) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (surface_ != nullptr && target() == nullptr) return write_png(surface_, path);
 
     // A window (or a surface bound): read back what is shown.
     int w = 0, h = 0;
@@ -256,7 +282,7 @@ bool SdlCanvas::save_png(const std::string& path) {
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (target() == nullptr) SDL_RenderSetLogicalSize(renderer_, lw, lh);
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (ok) ok = write_png(shot, path);
     SDL_FreeSurface(shot);
     return ok;
 }

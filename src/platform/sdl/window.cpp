@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "engine/utf8.h"
 #include "platform/async_pump.h"
+#include "platform/curl_library.h"
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/frame_log.h"
 #include "platform/sdl/sdl_audio.h"
@@ -51,7 +52,7 @@ Key map_key(SDL_Keycode k, bool& ok) {
 }
 
 // Start-up work the first frame does not need, done once it is shown: the audio device,
-// then the glyphs, a slice a frame well inside the frame's time.
+// the web library, then the glyphs, a slice a frame well inside the frame's time.
 struct AfterFirstFrame {
     static constexpr double kGlyphBudgetMs = 1.0;
     bool shown = false;
@@ -62,6 +63,7 @@ struct AfterFirstFrame {
             shown = true;
             audio.open();
             if (log) log->note(audio.is_open() ? "audio open" : "no audio device");
+            end_curl_library_deferral();
         }
         if (!preloaded && Fonts::shared().preload(kGlyphBudgetMs)) {
             preloaded = true;
@@ -74,6 +76,7 @@ struct AfterFirstFrame {
 
 int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRun& run) {
     const std::unique_ptr<FrameLog> frame_log = FrameLog::from_env();
+    defer_curl_library();
     // Audio starts after the first frame is shown (SdlAudioSink::open).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zembo: cannot open a window: %s\n", SDL_GetError());
