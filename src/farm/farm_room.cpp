@@ -76,21 +76,25 @@ void collect_gold() {
         short_notice(say("저장된 골드가 없습니다.", "Gold is not saved."));
         return;
     }
+    // A wallet at the top of its range takes what fits; the rest stays in the store.
+    const double taken = take_into_field(global.gold, stored);
+    if (taken <= 0) return;
     Room& r = runtime().room();
-    r.each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = stored / 100; });
-    r.each<ui_productivity_gold>([&](ui_productivity_gold& g) { g.uiScoreInc = stored / 100; });
-    raise_field(global.gold, stored);
-    short_notice(whole(stored) + say(" 골드를 획득 하였습니다.", " Gold has acquired."));
-    global.farm_gold_temp = 0;
+    r.each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = taken / 100; });
+    r.each<ui_productivity_gold>([&](ui_productivity_gold& g) { g.uiScoreInc = taken / 100; });
+    short_notice(whole(taken) + say(" 골드를 획득 하였습니다.", " Gold has acquired."));
+    global.farm_gold_temp = stored - taken;
     FARM_RESOURCE_LOADING();
 }
 
 void collect_tickets() {
     const double stored = global.farm_ticket_temp;
     if (stored > 0 && global.ticket < global.farm_ticket_capa) {
-        raise_field(global.ticket, stored);  // the wallet may end above the store's size
-        short_notice(whole(stored) + say(" 티켓을 획득 하였습니다.", " Ticket has acquired."));
-        global.farm_ticket_temp = 0;
+        // The wallet may end above the store's size; at the top of its range it takes what fits.
+        const double taken = take_into_field(global.ticket, stored);
+        if (taken <= 0) return;
+        short_notice(whole(taken) + say(" 티켓을 획득 하였습니다.", " Ticket has acquired."));
+        global.farm_ticket_temp = stored - taken;
         FARM_RESOURCE_LOADING();
     } else if (stored <= 0) {
         short_notice(say("저장된 티켓이 없습니다.", "Ticket is not saved."));
@@ -105,9 +109,10 @@ void collect_catnip() {
         short_notice(say("저장된 캣닢이 없습니다.", "Catnip is not saved."));
         return;
     }
-    raise_field(global.catnip, stored);
-    short_notice(whole(stored) + say(" 캣닢을 획득 하였습니다.", " Catnip has acquired."));
-    global.farm_catnip_temp = 0;
+    const double taken = take_into_field(global.catnip, stored);
+    if (taken <= 0) return;
+    short_notice(whole(taken) + say(" 캣닢을 획득 하였습니다.", " Catnip has acquired."));
+    global.farm_catnip_temp = stored - taken;
     FARM_RESOURCE_LOADING();
 }
 

@@ -294,10 +294,10 @@ TEST(SavedRanges, PlayStopsEachFieldAtTheTopOfItsRange) {
          {{"global.farm_ticket_capa", top}, {"global.gold", "1000000"}},
          "FARM_ROOM", "farm_upgrade",  // then ticket_levelup, below
          {{"global.farm_ticket_capa", kExactWholeTop}, {"global.farm_ticket_level", 0}, {"global.gold", 1000000}}},
-        {"a full wallet stays full as the store comes in",
+        {"a full wallet stays full and the store keeps what does not fit",
          {{"global.gold", top}, {"global.farm_gold_temp", "100"}},
          "FARM_ROOM", "gold_acquisition",
-         {{"global.gold", kExactWholeTop}, {"global.farm_gold_temp", 0}}},
+         {{"global.gold", kExactWholeTop}, {"global.farm_gold_temp", 100}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,6 +54,13 @@ TEST_F(FarmRoomTest, CollectingEachStoreInItsCases) {
         {"ticket_acquisition", 0, 2, 7, &Global::farm_ticket_temp, &Global::ticket, 2, 0, "Ticket is not saved."},
         {"catnip_acquisition", 4, 300, 5, &Global::farm_catnip_temp, &Global::catnip, 304, 0, "4 Catnip has acquired."},
         {"catnip_acquisition", 0, 3, 5, &Global::farm_catnip_temp, &Global::catnip, 3, 0, "Catnip is not saved."},
+        // A wallet near the top of its range takes what fits and the store keeps the rest;
+        // at the top, nothing moves.
+        {"gold_acquisition", 100, kExactWholeTop - 10, 0, &Global::farm_gold_temp, &Global::gold, kExactWholeTop, 90,
+         "10 Gold has acquired."},
+        {"gold_acquisition", 100, kExactWholeTop, 0, &Global::farm_gold_temp, &Global::gold, kExactWholeTop, 100, ""},
+        {"catnip_acquisition", 4, kExactWholeTop - 1, 5, &Global::farm_catnip_temp, &Global::catnip, kExactWholeTop, 3,
+         "1 Catnip has acquired."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + c.notice);
@@ -66,7 +73,7 @@ TEST_F(FarmRoomTest, CollectingEachStoreInItsCases) {
         tap(c.button);
         EXPECT_EQ(global.*c.purse, c.want_wallet);
         EXPECT_EQ(global.*c.store, c.want_store);
-        EXPECT_EQ(bubble_texts(), std::vector<std::string>{c.notice});
+        EXPECT_EQ(bubble_texts(), *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
         EXPECT_EQ(played("sound_button"), clicks) << "the collect notices are silent";
         leave();
         ASSERT_EQ(room().name(), "GAME_LOBBY");
