@@ -432,16 +432,34 @@ TEST_F(SdlAudio, TooManyVoicesDropTheOldestEffectNotTheMusic) {
 }
 
 TEST_F(SdlAudio, OpenedLateItPlaysTheLoopsAskedForBefore) {
-    SdlAudioSink sink(false);
-    EXPECT_FALSE(sink.is_open());
-    sink.play(*sound_find("sound_button"), false);
-    sink.play(*sound_find("sound_lobby"), true);
-    sink.open();
-    ASSERT_TRUE(sink.is_open());
-    sink.open();  // once is enough
-    EXPECT_TRUE(sink.is_playing("sound_lobby"));
-    EXPECT_FALSE(sink.is_playing("sound_button"));  // dropped: it would have been heard late
-    EXPECT_EQ(sink.voice_count(), 1);
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "opened on its own thread" : "opened here");
+        SdlAudioSink sink(false);
+        EXPECT_FALSE(sink.is_open());
+        EXPECT_FALSE(sink.settled());
+        sink.play(*sound_find("sound_button"), false);
+        sink.play(*sound_find("sound_lobby"), true);
+        if (background) {
+            sink.open_in_background();
+            // Plays while it opens are taken as before or after it, never lost half-way.
+            for (int i = 0; i < 200 && !sink.settled(); ++i) {
+                sink.play(*sound_find("sound_stage"), true);
+                sink.stop_sound("sound_stage");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        } else {
+            sink.open();
+        }
+        ASSERT_TRUE(sink.settled());
+        ASSERT_TRUE(sink.is_open());
+        sink.open();  // once is enough
+        sink.open_in_background();
+        EXPECT_TRUE(sink.is_playing("sound_lobby"));
+        EXPECT_FALSE(sink.is_playing("sound_button"));  // dropped: it would have been heard late
+        EXPECT_EQ(sink.voice_count(), 1);
+        sink.close();
+        EXPECT_FALSE(sink.is_open());
+    }
 }
 
 TEST_F(SdlAudio, WithoutADeviceStaysSilentButKeepsLoopsKnown) {

@@ -11,9 +11,21 @@ SdlAudioSink::SdlAudioSink(bool open_now) {
     if (open_now) open();
 }
 
+void SdlAudioSink::open_in_background() {
+    if (tried_.exchange(true)) return;
+    opener_ = std::thread([this] { open_device(); });
+}
+
 void SdlAudioSink::open() {
-    if (tried_) return;
-    tried_ = true;
+    if (tried_.exchange(true)) return;
+    open_device();
+}
+
+void SdlAudioSink::open_device() {
+    struct Settle {
+        std::atomic<bool>& flag;
+        ~Settle() { flag = true; }
+    } settle{settled_};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
     SDL_AudioSpec want{};
@@ -39,9 +51,13 @@ void SdlAudioSink::open() {
     SDL_PauseAudioDevice(dev, 0);
 }
 
-SdlAudioSink::~SdlAudioSink() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
+SdlAudioSink::~SdlAudioSink() { close(); }
+
+void SdlAudioSink::close() {
+    if (opener_.joinable()) opener_.join();
+    if (const std::uint32_t dev = device_.exchange(0); dev != 0) SDL_CloseAudioDevice(dev);  // waits for a running callback
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
 }
 
 void SdlAudioSink::callback(void* self, std::uint8_t* stream, int len) {

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/sound.h"
@@ -25,7 +27,14 @@ public:
     SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
     void open();  // once; a later call does nothing
-    bool is_open() const { return device_ != 0; }
+    // open() on a thread of its own: finding no device can take a tenth of a second, which
+    // no frame should wait for. Until it is open, one-shots are dropped and loops kept.
+    void open_in_background();
+    bool is_open() const { return device_.load() != 0; }
+    // Whether the attempt to open a device has ended, with or without one.
+    bool settled() const { return settled_.load(); }
+    // Waits for a background open, then closes the device and SDL's audio (before SDL_Quit).
+    void close();
     int channels() const { return channels_; }
 
     VoiceId play(const SoundData& sound, bool loop) override;
@@ -50,15 +59,18 @@ private:
         bool loop;
     };
     static void callback(void* self, std::uint8_t* stream, int len);
+    void open_device();
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::vector<std::int32_t> acc_;  // mixing buffer, kept between callbacks
     VoiceId next_ = 1;
-    std::uint32_t device_ = 0;
+    std::atomic<std::uint32_t> device_{0};
     int channels_ = 1;
     bool subsystem_ = false;  // we started SDL's audio and must stop it
-    bool tried_ = false;      // open() ran
+    std::atomic<bool> tried_{false};    // open() ran or runs
+    std::atomic<bool> settled_{false};  // and has ended
+    std::thread opener_;
 };
 
 }  // namespace zembo

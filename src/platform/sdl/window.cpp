@@ -51,19 +51,24 @@ Key map_key(SDL_Keycode k, bool& ok) {
     }
 }
 
-// Start-up work the first frame does not need, done once it is shown: the audio device,
-// the web library, then the glyphs, a slice a frame well inside the frame's time.
+// Start-up work the first frame does not need, begun once it is shown: the audio device and
+// the web library, each on a thread of its own, then the glyphs, a slice a frame well inside
+// the frame's time.
 struct AfterFirstFrame {
     static constexpr double kGlyphBudgetMs = 1.0;
     bool shown = false;
+    bool audio_noted = false;
     bool preloaded = false;
 
     void step(SdlAudioSink& audio, FrameLog* log) {
         if (!shown) {
             shown = true;
-            audio.open();
-            if (log) log->note(audio.is_open() ? "audio open" : "no audio device");
+            audio.open_in_background();
             end_curl_library_deferral();
+        }
+        if (!audio_noted && audio.settled()) {
+            audio_noted = true;
+            if (log) log->note(audio.is_open() ? "audio open" : "no audio device");
         }
         if (!preloaded && Fonts::shared().preload(kGlyphBudgetMs)) {
             preloaded = true;
@@ -77,7 +82,7 @@ struct AfterFirstFrame {
 int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRun& run) {
     const std::unique_ptr<FrameLog> frame_log = FrameLog::from_env();
     defer_curl_library();
-    // Audio starts after the first frame is shown (SdlAudioSink::open).
+    // Audio starts after the first frame is shown (AfterFirstFrame).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zembo: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -261,6 +266,7 @@ int run_window(Runtime& rt, Services& s, PendingDialogs& dialogs, const WindowRu
     dialogs.set_url_opener(nullptr);
     rt.on_frame_start = nullptr;
     set_audio_sink(nullptr);
+    audio.close();
     canvas.reset();
     SDL_DestroyWindow(win);
     SDL_Quit();
