@@ -19,7 +19,7 @@ bool bind(void* lib, const char* name, F& out) {
 
 // Opened once and never closed: libcurl keeps global state for the life of the process.
 const CurlLibrary* open_library() {
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
     if (lib == nullptr) {
         std::fprintf(stderr, "zembo: no web requests: libcurl could not be opened\n");
         return nullptr;

@@ -239,7 +239,7 @@ using SavePng = int (*)(SDL_Surface*, const char*);
 // cost every start, and only shots save pictures.
 SavePng png_saver() {
     static const SavePng save = []() -> SavePng {
-        void* lib = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* lib = dlopen("libSDL2_image-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (lib == nullptr) {
             SDL_SetError("SDL_image could not be opened");
             return nullptr;
