@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,17 +85,37 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     return stamp_from(st);
 }
 
+namespace {
+
+std::string too_large_reason(std::size_t cap) { return "larger than " + std::to_string(cap >> 20) + " MiB"; }
+
+// Opens a file of the data folder for reading and checks it on the descriptor: the open
+// descriptor, or -1 with `r` saying why (missing, or unreadable and its fault).
+int open_checked(const std::string& path, std::size_t cap, FileRead& r, struct stat& st) {
+    // O_NONBLOCK: opening a pipe must not wait for a writer, nor a device for its line.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    auto fail = [&](FileFault fault, std::string reason) {
+        if (fd >= 0) ::close(fd);
+        r.status = FileStatus::unreadable;
+        r.fault = fault;
+        r.reason = std::move(reason);
+        return -1;
+    };
+    if (fd < 0) return errno == ENOENT ? -1 : fail(FileFault::open, std::strerror(errno));
+    if (::fstat(fd, &st) != 0) return fail(FileFault::open, std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail(FileFault::not_regular, "a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return fail(FileFault::not_regular, "not a regular file");
+    if (std::size_t(st.st_size) > cap) return fail(FileFault::too_large, too_large_reason(cap));
+    return fd;
+}
+
+}  // namespace
+
 FileRead read_data_file(const std::string& path, std::size_t cap) {
     FileRead r;
-    // O_NONBLOCK: opening a pipe must not wait for a writer, nor a device for its line.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return r;
-        r.status = FileStatus::unreadable;
-        r.fault = FileFault::open;
-        r.reason = std::strerror(errno);
-        return r;
-    }
+    struct stat st {};
+    const int fd = open_checked(path, cap, r, st);
+    if (fd < 0) return r;
     auto fail = [&](FileFault fault, std::string reason) {
         ::close(fd);
         r.status = FileStatus::unreadable;
@@ -103,12 +124,7 @@ FileRead read_data_file(const std::string& path, std::size_t cap) {
         r.reason = std::move(reason);
         return r;
     };
-    const std::string too_large = "larger than " + std::to_string(cap >> 20) + " MiB";
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(FileFault::open, std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail(FileFault::not_regular, "a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return fail(FileFault::not_regular, "not a regular file");
-    if (std::size_t(st.st_size) > cap) return fail(FileFault::too_large, too_large);
+    const std::string too_large = too_large_reason(cap);
     r.bytes.reserve(std::size_t(st.st_size));
     char buf[65536];
     for (;;) {
@@ -126,6 +142,19 @@ FileRead read_data_file(const std::string& path, std::size_t cap) {
     r.status = FileStatus::read;
     r.stamp = stamp_from(st);
     return r;
+}
+
+std::string_view map_data_file(const std::string& path, std::size_t cap) {
+    FileRead r;
+    struct stat st {};
+    const int fd = open_checked(path, cap, r, st);
+    if (fd < 0 || st.st_size == 0) {
+        if (fd >= 0) ::close(fd);
+        return {};
+    }
+    void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    return p == MAP_FAILED ? std::string_view{} : std::string_view(static_cast<const char*>(p), std::size_t(st.st_size));
 }
 
 std::optional<std::string> read_stand_in(const std::string& dir, std::string_view name, bool& keep) {

@@ -54,6 +54,10 @@ struct FileRead {
 // is unreadable. Only a name that does not exist is missing.
 FileRead read_data_file(const std::string& path, std::size_t cap = kMaxDataFileBytes);
 
+// A file mapped read-only, checked as read_data_file checks it, and kept mapped for the
+// life of the process (only the pages read are loaded); empty when it cannot be mapped.
+std::string_view map_data_file(const std::string& path, std::size_t cap = kMaxDataFileBytes);
+
 // A desktop stand-in's file (notifications.json, ...): its bytes when read, nothing when
 // missing. One present but unreadable is named in a warning on stderr and `keep` is set:
 // the caller must then never replace it, as it holds what could not be read.

@@ -11,11 +11,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "engine/utf8.h"
 #include "platform/files.h"
 
@@ -135,24 +130,10 @@ bool Fonts::preload(double budget_ms) {
 
 void Fonts::FontFile::load(const std::string& path) {
     tried = true;
-    // Opened as the data folder's files are: without blocking, a regular file only, capped.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            static_cast<std::size_t>(st.st_size) <= kMaxDataFileBytes) {
-            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                data = static_cast<const char*>(p);
-                size = static_cast<std::size_t>(st.st_size);
-            }
-        }
-        ::close(fd);
-    }
-    if (size == 0) {
+    bytes = map_data_file(path);
+    if (bytes.empty()) {
         copy = read_file(path).value_or(std::string());
-        data = copy.data();
-        size = copy.size();
+        bytes = copy;
     }
 }
 
@@ -169,9 +150,10 @@ TTF_Font* Fonts::font(int number) {
             const std::string& path = own_bold ? bold_path_ : regular_path_;
             FontFile& file = own_bold ? bold_file_ : regular_file_;
             if (!file.tried) file.load(path);
-            fonts_[n] = file.size == 0 ? TTF_OpenFont(path.c_str(), info.size)
-                                       : TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1,
-                                                        info.size);
+            fonts_[n] = file.bytes.empty()
+                            ? TTF_OpenFont(path.c_str(), info.size)
+                            : TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())),
+                                             1, info.size);
             if (fonts_[n] == nullptr) {
                 std::fprintf(stderr, "zembo: font %d (%s) did not open: %s\n", n, path.c_str(), TTF_GetError());
             }

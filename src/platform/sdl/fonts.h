@@ -58,8 +58,7 @@ private:
     // the pages FreeType touches are loaded and a glyph needs no seek nor read; else a copy.
     struct FontFile {
         bool tried = false;
-        const char* data = nullptr;
-        std::size_t size = 0;  // 0: open the face from its path
+        std::string_view bytes;  // empty: open the face from its path
         std::string copy;
         void load(const std::string& path);
     };
