@@ -216,13 +216,6 @@ TextRect map_rect(const Affine& m, double l, double t, double r, double b) {
 
 TextRect map_rect(const Affine& m, const TextRect& r) { return map_rect(m, r.left, r.top, r.right, r.bottom); }
 
-TextRect unite(const TextRect& a, const TextRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return TextRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                    std::max(a.bottom, b.bottom)};
-}
-
 TextRect intersect(const TextRect& a, const TextRect& b) {
     TextRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                std::min(a.bottom, b.bottom)};
@@ -241,6 +234,13 @@ char32_t next_char(std::string_view s, std::size_t& i) {
 }
 
 }  // namespace
+
+TextRect unite(const TextRect& a, const TextRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return TextRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+}
 
 void Canvas::push_text_container(double left, double top, double right, double bottom, const char* name) {
     if (text_log_ == nullptr) return;
@@ -277,7 +277,7 @@ int Canvas::text_block_top(std::string_view s, std::string& scratch) {
 }
 
 void Canvas::record_text(double x, double y, std::string_view s, double xscale, double yscale, double angle) {
-    const double a = std::clamp(alpha_ * alpha_mul_, 0.0, 1.0);
+    const double a = effective_alpha();
     if (a <= 0 || s.empty()) return;
     // The lines as the backends place them (GeometryCanvas::text).
     const int lh = line_height();

@@ -69,6 +69,8 @@ struct TextRect {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool empty() const { return right <= left || bottom <= top; }
 };
+// The smallest rectangle holding both; an empty one adds nothing.
+TextRect unite(const TextRect& a, const TextRect& b);
 
 // One text as the screen shows it. Texts are recorded only while a TextLog is attached
 // to the canvas (tests of the layouts); without one a text costs one pointer test.
@@ -274,6 +276,11 @@ public:
     virtual bool is_null() const { return false; }
 
 protected:
+    // The alpha things are drawn with: the current alpha times alpha_mul, held to 0..1.
+    double effective_alpha() const {
+        const double a = alpha_ * alpha_mul_;
+        return a < 0 ? 0 : (a > 1 ? 1 : a);
+    }
     // Backends report every text they draw, and every clear and copy of a surface, so
     // the log sees what the screen shows. They cost a pointer test while no log is attached.
     void note_text(double x, double y, std::string_view s, double xscale, double yscale, double angle) {

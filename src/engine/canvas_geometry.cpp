@@ -106,11 +106,6 @@ GeometryCanvas::GeometryCanvas(int gui_w, int gui_h) : gui_w_(gui_w), gui_h_(gui
 
 // ---- state -----------------------------------------------------------------
 
-double GeometryCanvas::effective_alpha() const {
-    const double a = alpha_ * alpha_mul_;
-    return a < 0 ? 0 : (a > 1 ? 1 : a);
-}
-
 GeometryCanvas::Rgba GeometryCanvas::paint(Colour c, double alpha) const {
     const double k = 1.0 / 255.0;
     return Rgba{channel(colour_red(c) * colour_red(tint_) * k), channel(colour_green(c) * colour_green(tint_) * k),

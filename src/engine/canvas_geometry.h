@@ -109,7 +109,6 @@ private:
 
     // Colour as drawn: tinted, with the current alpha and alpha_mul.
     Rgba paint(Colour c, double alpha) const;
-    double effective_alpha() const;
     Vertex* reserve(int count, TextureHandle tex);
     void put(Vertex& v, double x, double y, Rgba c, float u = 0, float w = 0) const;
     void tri(Pt p0, Pt p1, Pt p2, Rgba c0, Rgba c1, Rgba c2);

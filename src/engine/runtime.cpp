@@ -336,12 +336,13 @@ void Runtime::draw_world(Canvas& c) {
     draw_backgrounds(c, false);
     particles_->draw_below(c);
     collect_drawn(*room_, snapshot_);
+    const bool naming = c.text_log() != nullptr;  // only the text check reads who drew
     for (Instance* p : snapshot_) {
         if (!p->active()) continue;
-        c.set_drawer(p, p->kind_name());
+        if (naming) c.set_drawer(p, p->kind_name());
         p->draw(c);
     }
-    c.set_drawer(nullptr, "");
+    if (naming) c.set_drawer(nullptr, "");
     particles_->draw_above(c);
     draw_backgrounds(c, true);
 }
@@ -365,12 +366,13 @@ void Runtime::draw(Canvas& c) {
     }
     c.reset_view();
     collect_drawn(*room_, snapshot_);
+    const bool naming = c.text_log() != nullptr;
     for (Instance* p : snapshot_) {
         if (!p->active()) continue;
-        c.set_drawer(p, p->kind_name());
+        if (naming) c.set_drawer(p, p->kind_name());
         p->draw_gui(c);
     }
-    c.set_drawer(nullptr, "");
+    if (naming) c.set_drawer(nullptr, "");
     --depth_;
     room_->compact();
     if (pending_ != Pending::none) apply_pending();

@@ -45,12 +45,6 @@ inline std::string describe(const TextRect& r) {
     return buf;
 }
 
-inline TextRect unite_rects(const TextRect& a, const TextRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 // Passes of one text are drawn a few pixels apart (outlines and shadows of up to 3).
 inline constexpr double kPassReach = 4;
 // Boxes are measured in whole pixels while texts are placed at fractions: half a pixel
@@ -80,8 +74,8 @@ inline std::vector<ReadText> read_texts(const TextLog& log) {
             continue;
         }
         if (same->block != 0 && same->text.find(t.text) == std::string::npos) same->text += " / " + t.text;
-        same->box = unite_rects(same->box, t.box);
-        same->shown = unite_rects(same->shown, t.shown);
+        same->box = unite(same->box, t.box);
+        same->shown = unite(same->shown, t.shown);
         if (same->missing.find(t.missing) == std::string::npos) same->missing += t.missing;
     }
     return out;

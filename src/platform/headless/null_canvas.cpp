@@ -41,11 +41,15 @@ void NullCanvas::text(double x, double y, std::string_view s, double xscale, dou
 
 bool NullCanvas::font_has_glyph(int font, char32_t ch) { return Fonts::shared().has_glyph(font, ch); }
 
-Affine NullCanvas::drawing_matrix() const { return target_ == nullptr ? view_ * stack_.back() : stack_.back(); }
+Affine NullCanvas::drawing_matrix() const {
+    if (target_ != nullptr) return stack_.back();
+    const Affine view = view_.on ? Affine::view(view_.x, view_.y, view_.w, view_.h, view_.angle, 1280, 720) : Affine{};
+    return view * stack_.back();
+}
 
 void NullCanvas::draw_surface(Surface& s, double x, double y, double xscale, double yscale, double) {
     ++calls_;
-    note_surface_copy(s, 0, 0, s.width(), s.height(), x, y, xscale, yscale);
+    if (text_log() != nullptr) note_surface_copy(s, 0, 0, s.width(), s.height(), x, y, xscale, yscale);
 }
 
 void NullCanvas::draw_surface_part(Surface& s, int left, int top, int w, int h, double x, double y, double) {
@@ -55,12 +59,13 @@ void NullCanvas::draw_surface_part(Surface& s, int left, int top, int w, int h, 
 
 void NullCanvas::set_view(double view_x, double view_y, double view_w, double view_h, double angle) {
     ++calls_;
-    view_ = view_w > 0 && view_h > 0 ? Affine::view(view_x, view_y, view_w, view_h, angle, 1280, 720) : Affine{};
+    // Worked out only when the text check asks where a text lands.
+    view_ = {view_x, view_y, view_w, view_h, angle, view_w > 0 && view_h > 0};
 }
 
 void NullCanvas::reset_view() {
     ++calls_;
-    view_ = Affine{};
+    view_.on = false;
 }
 
 TextSize NullCanvas::measure_line(std::string_view s) { return Fonts::shared().measure(font_, s); }
@@ -81,7 +86,6 @@ void NullCanvas::pop_transform() {
     ++calls_;
     if (depth_ > 0) --depth_;
     if (stack_.size() > 1) stack_.pop_back();
-    if (depth_ == 0) stack_.resize(1);
 }
 
 }  // namespace zembo

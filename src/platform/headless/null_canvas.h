@@ -58,7 +58,10 @@ protected:
 
 private:
     std::vector<Affine> stack_{Affine{}};
-    Affine view_{};
+    struct ViewArgs {
+        double x = 0, y = 0, w = 0, h = 0, angle = 0;
+        bool on = false;
+    } view_;
     long long calls_ = 0;
     Surface* target_ = nullptr;
     int depth_ = 0;
