@@ -273,10 +273,12 @@ void set_field(double& field, double v) { field = in_field_range(field, v); }
 
 void raise_field(double& field, double by) { field = in_field_range(field, field + by); }
 
-double take_into_field(double& field, double amount) {
+double take_into_field(double& field, double& store) {
     const double before = field;
-    raise_field(field, amount);
-    return std::max(0.0, field - before);
+    raise_field(field, store);
+    const double taken = std::max(0.0, field - before);
+    store -= taken;
+    return taken;
 }
 
 bool field_can_rise(const double& field, double by) {

@@ -251,9 +251,9 @@ double in_field_range(const double& field, double v);
 void set_field(double& field, double v);
 // Play's raise of a field: the sum held in the field's range (a wallet at its top stays there).
 void raise_field(double& field, double by);
-// Play's move of `amount` into the field from a store: as much as the field's range can
-// take; returns the part taken, which the store gives up (the rest stays in it).
-double take_into_field(double& field, double amount);
+// Play's move of a store into the field: as much as the field's range can take, which the
+// store gives up (the rest stays in it); returns the part taken.
+double take_into_field(double& field, double& store);
 // Whether the field can take `by` more and stay in range unchanged: a purchase that it
 // cannot take is refused before it is paid for.
 bool field_can_rise(const double& field, double by);

@@ -111,8 +111,7 @@ void farm_production_tick() {
     global.product_time = 60;
     scr_farm_monster_gold();
     cap_farm_gold_store();
-    if (global.wave_time > 0) global.wave_time -= 1;
-    if (global.wave_time < 0) global.wave_time = 0;
+    raise_field(global.wave_time, -1);
     fill_store_by_ticks(global.farm_ticket_temp, global.ticket_time, global.farm_ticket_capa, kTicksPerTicket);
     fill_store_by_ticks(global.farm_catnip_temp, global.farm_catnip_temp_time, global.farm_catnip_capa,
                         kTicksPerCatnip);
@@ -121,8 +120,7 @@ void farm_production_tick() {
 
 void farm_offline_credit(double minutes) {
     raise_field(global.farm_gold_temp, gml_round(minutes * global.total_productivity));
-    if (global.wave_time > 0) global.wave_time -= minutes;
-    if (global.wave_time < 0) global.wave_time = 0;
+    raise_field(global.wave_time, -minutes);
     cap_farm_gold_store();
     credit_store_minutes(minutes, global.farm_catnip_temp, global.farm_catnip_temp_time, global.farm_catnip_capa,
                          kTicksPerCatnip);

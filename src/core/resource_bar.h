@@ -45,8 +45,10 @@ inline constexpr ResourceBarLayout kMenuResourceBar{
 inline constexpr ResourceBarLayout kStageResourceBar{
     {{{52, 136}, {226, 136}, {400, 100}, {538, 72}, {648, 76}}}, 12, 40, 0, 1, 0, make_colour_rgb(245, 223, 152), 5};
 
-// Where the menu bar's plate ends on the right, so rooms can place things beside it.
-inline constexpr double kResourceBarRight = 794;
+// Where a bar's plate ends on the right: 8 pixels past its last slot.
+constexpr double bar_plate_right(const ResourceBarLayout& bar) { return bar.slots.back().x + bar.slots.back().w + 8; }
+// The menu bar's, so rooms can place things beside it.
+inline constexpr double kResourceBarRight = bar_plate_right(kMenuResourceBar);
 
 // The five icons, each left of its slot, on the bar's middle line.
 void draw_resource_icons(Canvas& c, const ResourceBarLayout& bar);

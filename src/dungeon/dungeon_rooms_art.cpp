@@ -302,8 +302,7 @@ void skill_slot(Canvas& c, int, double w, double h) {
 void hud_plate(Canvas& c, int, double, double) {
     c.set_colour(colour::black);
     c.set_alpha(0.45);
-    const ResourceSlot& wave = kStageResourceBar.slots.back();
-    c.round_rect(10, 6, wave.x + wave.w + 8, 58, 14, false);
+    c.round_rect(10, 6, bar_plate_right(kStageResourceBar), 58, 14, false);
     c.set_alpha(1);
     draw_resource_icons(c, kStageResourceBar);
 }

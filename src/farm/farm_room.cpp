@@ -77,13 +77,12 @@ void collect_gold() {
         return;
     }
     // A wallet at the top of its range takes what fits; the rest stays in the store.
-    const double taken = take_into_field(global.gold, stored);
+    const double taken = take_into_field(global.gold, global.farm_gold_temp);
     if (taken <= 0) return;
     Room& r = runtime().room();
     r.each<ui_gold>([&](ui_gold& g) { g.uiScoreInc = taken / 100; });
     r.each<ui_productivity_gold>([&](ui_productivity_gold& g) { g.uiScoreInc = taken / 100; });
     short_notice(whole(taken) + say(" 골드를 획득 하였습니다.", " Gold has acquired."));
-    global.farm_gold_temp = stored - taken;
     FARM_RESOURCE_LOADING();
 }
 
@@ -91,10 +90,9 @@ void collect_tickets() {
     const double stored = global.farm_ticket_temp;
     if (stored > 0 && global.ticket < global.farm_ticket_capa) {
         // The wallet may end above the store's size; at the top of its range it takes what fits.
-        const double taken = take_into_field(global.ticket, stored);
+        const double taken = take_into_field(global.ticket, global.farm_ticket_temp);
         if (taken <= 0) return;
         short_notice(whole(taken) + say(" 티켓을 획득 하였습니다.", " Ticket has acquired."));
-        global.farm_ticket_temp = stored - taken;
         FARM_RESOURCE_LOADING();
     } else if (stored <= 0) {
         short_notice(say("저장된 티켓이 없습니다.", "Ticket is not saved."));
@@ -109,10 +107,9 @@ void collect_catnip() {
         short_notice(say("저장된 캣닢이 없습니다.", "Catnip is not saved."));
         return;
     }
-    const double taken = take_into_field(global.catnip, stored);
+    const double taken = take_into_field(global.catnip, global.farm_catnip_temp);
     if (taken <= 0) return;
     short_notice(whole(taken) + say(" 캣닢을 획득 하였습니다.", " Catnip has acquired."));
-    global.farm_catnip_temp = stored - taken;
     FARM_RESOURCE_LOADING();
 }
 

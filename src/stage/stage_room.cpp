@@ -60,8 +60,7 @@ void draw_hud_plate(Canvas& c, int, double, double) {
     const double cy = kHudTop + kHudHeight / 2;
     c.set_colour(colour::black);
     c.set_alpha(0.45);
-    const ResourceSlot& wave = kHudBar.slots.back();
-    c.round_rect(10, 6, wave.x + wave.w + 8, 58, 14, false);
+    c.round_rect(10, 6, bar_plate_right(kHudBar), 58, 14, false);
     c.round_rect(kClockSlot.x - 2 * kResourceIconGap - 4, 6, 1270, 58, 14, false);
     c.set_alpha(1);
     draw_resource_icons(c, kHudBar);

@@ -114,8 +114,7 @@ void draw_hud_plate(Canvas& c, int, double, double) {
     const double top = kStageResourceBar.top, cy = top + kStageResourceBar.height / 2;
     c.set_colour(colour::black);
     c.set_alpha(0.45);
-    const ResourceSlot& last = kStageResourceBar.slots.back();
-    c.round_rect(10, 6, last.x + last.w + 8, 58, 14, false);
+    c.round_rect(10, 6, bar_plate_right(kStageResourceBar), 58, 14, false);
     c.round_rect(740, 6, 1270, 58, 14, false);
     c.set_alpha(1);
     draw_resource_icons(c, kStageResourceBar);

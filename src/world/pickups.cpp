@@ -8,6 +8,7 @@
 #include "core/global_farm_object.h"
 #include "core/neighbours.h"
 #include "economy/artifact_table.h"
+#include "economy/skill_table.h"
 #include "engine/collision.h"
 #include "engine/gml.h"
 #include "engine/runtime.h"
@@ -366,11 +367,8 @@ void obj_health_potion::collect(Instance& p) {
 
 void obj_mana_potion::collect(Instance& p) {
     play_game_sound("sound_potion_consume");
-    double* cooldowns[7] = {&global.skill_fireball_cooltime, &global.skill_storm_cooltime,
-                            &global.skill_punch_cooltime,    &global.skill_sword_cooltime,
-                            &global.skill_blast_cooltime,    &global.skill_lightning_cooltime,
-                            &global.skill_throw_cooltime};
-    for (std::size_t k = 0; k < kManaPotionSeconds.size(); ++k) raise_field(*cooldowns[k], -kManaPotionSeconds[k]);
+    for (std::size_t k = 0; k < kManaPotionSeconds.size(); ++k)
+        raise_field(global.*kSkills[k].cooltime, -kManaPotionSeconds[k]);
     show_label(p.x, p.y - 80, kManaPotionText, label_style::mana_potion());
     finish_collect(false, nullptr);
 }
